@@ -1,0 +1,33 @@
+#include "lengthedit/core/display_limits.h"
+
+#include "lengthedit/core/length_core.h"
+
+#include <cmath>
+
+namespace lengthedit {
+
+const char* const kLengthOutOfRangeMessage =
+    "Length must be more than -1000 feet and less than 10000 feet";
+const char* const kLengthNotFiniteMessage = "Length must be a finite number";
+const char* const kRoundToBelowOneMessage = "RoundTo must be at least 1";
+
+bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
+    if (!std::isfinite(DecInch) || RoundTo < 1)
+        return false;
+    // Cheap bound first, so huge values never reach the formatter.
+    if (std::fabs(DecInch) >= 12.0 * 10000.0 + 12.0)
+        return false;
+    // The formatter applies the carries (15.5/16 in may become a whole
+    // foot), so the text tells exactly whether the feet fit their four places.
+    const std::string text = FormatFeetAndInches(DecInch, RoundTo, true);
+    return text.size() >= 7 && text.compare(4, 3, " - ") == 0;
+}
+
+void CheckDisplayable(double DecInch, std::int32_t RoundTo) {
+    if (!std::isfinite(DecInch))
+        throw ELorvanError(std::string(kLengthNotFiniteMessage));
+    if (!FitsFeetInchTemplate(DecInch, RoundTo))
+        throw ELorvanError(std::string(kLengthOutOfRangeMessage));
+}
+
+} // namespace lengthedit

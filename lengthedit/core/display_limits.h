@@ -1,0 +1,23 @@
+// What the field's display can hold.
+#pragma once
+
+#include <cstdint>
+
+namespace lengthedit {
+
+// The message of a length refused because the display cannot show it.
+extern const char* const kLengthOutOfRangeMessage;
+// The message of a length that is not a finite number.
+extern const char* const kLengthNotFiniteMessage;
+// The message of a rounding denominator below 1.
+extern const char* const kRoundToBelowOneMessage;
+
+// True when the feet-inch template shows the length (in inches, as rounded
+// for RoundTo) with its feet in four characters, sign included: more than
+// -1000 and less than 10000 feet after rounding.
+bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
+
+// Throws ELorvanError unless the length is finite and fits the template.
+void CheckDisplayable(double DecInch, std::int32_t RoundTo);
+
+} // namespace lengthedit

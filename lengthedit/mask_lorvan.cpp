@@ -1,0 +1,210 @@
+#include "lengthedit/mask_lorvan.h"
+
+#include "lengthedit/core/display_limits.h"
+#include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/length_core.h"
+#include "platform/float_ops.h"
+#include "platform/regional_settings.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include <cmath>
+
+using lengthedit::ELorvanError;
+
+namespace {
+
+// The control that is taking the focus back after a refused entry. While it
+// does, the control losing the focus to it must not claim the focus in turn.
+TMaskLorvan* gReclaimingFocus = nullptr;
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
+    FUpdating = true;
+    FInpLorvan = true;
+    FRoundTo = 16;
+    SetEditMask(QString::fromLatin1(lengthedit::kInitialMask));
+    FDecFt = 0.0;
+    FDecInch = 0.0;
+    resize(108, height());
+    FUpdating = false;
+    // The right button cycles the display mode; it opens no menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// --- the core's operations over the control's state -------------------------
+
+std::string TMaskLorvan::StripUnits(std::string_view text) const {
+    return lengthedit::StripUnits(text);
+}
+
+void TMaskLorvan::ParseFeetAndInches(std::string_view text) {
+    const lengthedit::Length length = lengthedit::ParseFeetAndInches(text, FRoundTo);
+    FDecInch = length.DecInch;
+    FDecFt = length.DecFt;
+}
+
+double TMaskLorvan::ParseDecimal(std::string_view text) const {
+    return lengthedit::ParseDecimal(text);
+}
+
+std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) const {
+    return lengthedit::GreatestCommonDivisor(a, b);
+}
+
+std::string TMaskLorvan::FormatFeetAndInches() const {
+    return lengthedit::FormatFeetAndInches(FDecInch, FRoundTo, FInpLorvan);
+}
+
+// --- writers ----------------------------------------------------------------
+
+void TMaskLorvan::StoreRounded(double inches) {
+    const double rounded =
+        lengthedit::RoundToIncrement(inches, lengthedit::IncrementOf(FRoundTo));
+    lengthedit::CheckDisplayable(rounded, FRoundTo);
+    FDecInch = rounded;
+    FDecFt = FDecInch / 12.0;
+}
+
+void TMaskLorvan::SetDecInch(double value) {
+    if (!std::isfinite(value))
+        throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
+    if (value == FDecInch && value != 0.0)
+        return;
+    StoreRounded(value);
+    RefreshDisplay();
+}
+
+void TMaskLorvan::SetDecFt(double value) {
+    if (!std::isfinite(value))
+        throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
+    if (value == FDecFt && value != 0.0)
+        return;
+    StoreRounded(platform::CheckedMultiply(value, 12.0));
+    RefreshDisplay();
+}
+
+void TMaskLorvan::SetInpLorvan(bool value) {
+    if (value == FInpLorvan)
+        return;
+    FInpLorvan = value;
+    RefreshDisplay();
+}
+
+void TMaskLorvan::SetRoundTo(int value) {
+    if (value == FRoundTo)
+        return;
+    if (value < 1)
+        throw ELorvanError(std::string(lengthedit::kRoundToBelowOneMessage));
+    FRoundTo = value;
+    RefreshDisplay();
+}
+
+void TMaskLorvan::SetMode(int value) {
+    if (value == FMode)
+        return;
+    FMode = value;
+    RefreshDisplay();
+}
+
+// --- display ----------------------------------------------------------------
+
+bool TMaskLorvan::ShowsDecimalInches() const {
+    // With InpLorvan off the feet-inch mode shows decimal inches; it then
+    // reads them back as such, so what it shows is what it holds.
+    return FMode == lengthedit::kDecimalInchMode ||
+           (FMode == lengthedit::kFeetInchMode && !FInpLorvan);
+}
+
+std::string TMaskLorvan::CurrentText() const { return Text().toLatin1().toStdString(); }
+
+void TMaskLorvan::CommitText() {
+    if (ShowsDecimalInches()) {
+        StoreRounded(ParseDecimal(CurrentText()));
+    } else if (FMode == lengthedit::kFeetInchMode) {
+        ParseFeetAndInches(CurrentText());
+    } else if (FMode == lengthedit::kDecimalFeetMode) {
+        StoreRounded(platform::CheckedMultiply(ParseDecimal(CurrentText()), 12.0));
+    }
+}
+
+void TMaskLorvan::RefreshDisplay() {
+    FUpdating = true;
+    try {
+        const char separator = platform::DecimalSeparator();
+        if (ShowsDecimalInches()) {
+            SetEditMask(Latin1(lengthedit::DecimalMask("IN", separator)));
+            SetText(Latin1(lengthedit::DecimalText(FDecInch)));
+        } else if (FMode == lengthedit::kFeetInchMode) {
+            SetEditMask(QString::fromLatin1(lengthedit::kFeetInchMask));
+            SetEditText(Latin1(FormatFeetAndInches()));
+        } else if (FMode == lengthedit::kDecimalFeetMode) {
+            SetEditMask(Latin1(lengthedit::DecimalMask("FT", separator)));
+            SetText(Latin1(lengthedit::DecimalText(FDecFt)));
+        }
+    } catch (...) {
+        FUpdating = false;
+        throw;
+    }
+    FUpdating = false;
+    Repaint();
+}
+
+void TMaskLorvan::NextMode() { SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : FMode + 1); }
+
+// --- platform steps ---------------------------------------------------------
+
+void TMaskLorvan::Change() {
+    if (FUpdating)
+        return;
+    try {
+        CommitText();
+    } catch (const ELorvanError&) {
+        // A refused entry is dropped while the user types; the length keeps
+        // its last valid value and the refusal is reported on leaving.
+        return;
+    }
+    TMaskEdit::Change();
+}
+
+void TMaskLorvan::KillFocus(QFocusEvent* event) {
+    try {
+        CommitText();
+    } catch (const ELorvanError&) {
+        InheritedKillFocus(event);
+        // Report only when the focus went to another control of this window.
+        // When the window itself lost activation (another window, the error
+        // box, the desktop) the refusal is dropped, so one entry gives one box.
+        const QWidget* next = QApplication::focusWidget();
+        const bool withinWindow = event->reason() != Qt::ActiveWindowFocusReason &&
+                                  event->reason() != Qt::PopupFocusReason &&
+                                  next != nullptr && next != this && next->window() == window();
+        if (withinWindow && gReclaimingFocus == nullptr && CanFocus() && !Destroying()) {
+            gReclaimingFocus = this;
+            SetFocus();
+            gReclaimingFocus = nullptr;
+            throw;
+        }
+        return;
+    }
+    InheritedKillFocus(event);
+}
+
+void TMaskLorvan::RightButtonUp(QMouseEvent*) {
+    FUpdating = true;
+    try {
+        CommitText();
+        NextMode();
+        SetFocus();
+    } catch (...) {
+        FUpdating = false;
+        throw;
+    }
+    FUpdating = false;
+}

@@ -1,0 +1,65 @@
+// TMaskLorvan: a masked edit that holds one length in feet, inches and
+// fractions of an inch, shown as a feet-inch template, decimal inches or
+// decimal feet.
+#pragma once
+
+#include "platform/widgets/mask_edit.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TMaskLorvan : public TMaskEdit {
+    Q_OBJECT
+    Q_PROPERTY(double DecFt READ DecFt WRITE SetDecFt)
+    Q_PROPERTY(double DecInch READ DecInch WRITE SetDecInch)
+    Q_PROPERTY(bool InpLorvan READ InpLorvan WRITE SetInpLorvan)
+    Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
+    Q_PROPERTY(int Mode READ Mode WRITE SetMode)
+
+public:
+    explicit TMaskLorvan(QWidget* owner = nullptr);
+
+    double DecFt() const { return FDecFt; }
+    double DecInch() const { return FDecInch; }
+    bool InpLorvan() const { return FInpLorvan; }
+    int RoundTo() const { return FRoundTo; }
+    int Mode() const { return FMode; }
+
+    // Writers. A length is rounded to 1/RoundTo inch; one the display cannot
+    // hold, a non-finite one, and a RoundTo below 1 are refused with
+    // ELorvanError and change nothing. None of them raises OnChange.
+    void SetDecFt(double value);
+    void SetDecInch(double value);
+    void SetInpLorvan(bool value);
+    void SetRoundTo(int value);
+    void SetMode(int value);
+
+    // The text readers and the formatter, over the control's own state.
+    std::string StripUnits(std::string_view text) const;
+    void ParseFeetAndInches(std::string_view text);
+    double ParseDecimal(std::string_view text) const;
+    std::int32_t GreatestCommonDivisor(std::int32_t a, std::int32_t b) const;
+    std::string FormatFeetAndInches() const;
+
+protected:
+    void Change() override;
+    void KillFocus(QFocusEvent* event) override;
+    void RightButtonUp(QMouseEvent* event) override;
+
+private:
+    void CommitText();
+    void RefreshDisplay();
+    void NextMode();
+    // True when the current mode shows and reads decimal inches or feet.
+    bool ShowsDecimalInches() const;
+    void StoreRounded(double inches);
+    std::string CurrentText() const;
+
+    double FDecFt = 0.0;
+    double FDecInch = 0.0;
+    bool FInpLorvan = true;
+    std::int32_t FRoundTo = 16;
+    bool FUpdating = false;
+    std::int32_t FMode = 0;
+};

@@ -1,0 +1,68 @@
+// Exception classes in the style of the desktop class library the control is
+// modelled on: every exception carries its finished, user-facing message.
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// One argument of a formatted message: "%d" takes an integer, "%s" a text or
+// a single character.
+using FormatArg = std::variant<long long, std::string>;
+
+// Expands "%d" and "%s" from `args` in order; "%%" is a literal "%". A
+// directive whose argument is missing or of the other kind is written as is.
+std::string FormatMessage(const std::string& format, std::initializer_list<FormatArg> args);
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    // The formatted constructor: `format` with "%d"/"%s" directives.
+    Exception(const std::string& format, std::initializer_list<FormatArg> args)
+        : message_(FormatMessage(format, args)) {}
+
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// A text that does not read as a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Base of the floating-point faults.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// The silent exception: it unwinds a handler but is never shown to the user.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(std::string("Operation aborted")) {}
+    using Exception::Exception;
+};
+
+} // namespace platform
