@@ -65,8 +65,7 @@ std::string TMaskLorvan::FormatFeetAndInches() const {
 // --- writers ----------------------------------------------------------------
 
 void TMaskLorvan::StoreRounded(double inches) {
-    const double rounded =
-        lengthedit::RoundToIncrement(inches, lengthedit::IncrementOf(FRoundTo));
+    const double rounded = lengthedit::RoundToIncrement(inches, lengthedit::IncrementOf(FRoundTo));
     lengthedit::CheckDisplayable(rounded, FRoundTo);
     FDecInch = rounded;
     FDecFt = FDecInch / 12.0;
@@ -122,7 +121,9 @@ bool TMaskLorvan::ShowsDecimalInches() const {
            (FMode == lengthedit::kFeetInchMode && !FInpLorvan);
 }
 
-std::string TMaskLorvan::CurrentText() const { return Text().toLatin1().toStdString(); }
+std::string TMaskLorvan::CurrentText() const {
+    return Text().toLatin1().toStdString();
+}
 
 void TMaskLorvan::CommitText() {
     if (ShowsDecimalInches()) {
@@ -156,7 +157,9 @@ void TMaskLorvan::RefreshDisplay() {
     Repaint();
 }
 
-void TMaskLorvan::NextMode() { SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : FMode + 1); }
+void TMaskLorvan::NextMode() {
+    SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : FMode + 1);
+}
 
 // --- platform steps ---------------------------------------------------------
 
@@ -183,8 +186,8 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
         // box, the desktop) the refusal is dropped, so one entry gives one box.
         const QWidget* next = QApplication::focusWidget();
         const bool withinWindow = event->reason() != Qt::ActiveWindowFocusReason &&
-                                  event->reason() != Qt::PopupFocusReason &&
-                                  next != nullptr && next != this && next->window() == window();
+                                  event->reason() != Qt::PopupFocusReason && next != nullptr &&
+                                  next != this && next->window() == window();
         if (withinWindow && gReclaimingFocus == nullptr && CanFocus() && !Destroying()) {
             gReclaimingFocus = this;
             SetFocus();

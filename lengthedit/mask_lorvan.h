@@ -47,10 +47,13 @@ protected:
     void KillFocus(QFocusEvent* event) override;
     void RightButtonUp(QMouseEvent* event) override;
 
-private:
+    // Take in the displayed text, rewrite the display, advance the mode.
+    // Not published; protected so that subclasses (and tests) can reach them.
     void CommitText();
     void RefreshDisplay();
     void NextMode();
+
+private:
     // True when the current mode shows and reads decimal inches or feet.
     bool ShowsDecimalInches() const;
     void StoreRounded(double inches);

@@ -1,0 +1,268 @@
+// The control driven by real key, focus and mouse events.
+#include "control_fixture.h"
+#include "message_box_watcher.h"
+
+#include "platform/widgets/application.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <cmath>
+
+class MaskLorvanEventsTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Types `keys` into the field from position `at`.
+    static void TypeAt(TMaskLorvan* field, int at, const char* keys) {
+        field->setCursorPosition(at);
+        QTest::keyClicks(field, keys);
+    }
+
+    static void RightClick(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void typingTakesTheLengthInAndRaisesOnChange() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        TypeAt(w.field, 3, "1");
+        QCOMPARE(w.field->DecInch(), 12.0);
+        QCOMPARE(w.field->changes, 1);
+        TypeAt(w.field, 8, "6");
+        QCOMPARE(w.field->DecInch(), 18.0);
+        QCOMPARE(w.field->DecFt(), 1.5);
+        QCOMPARE(w.field->changes, 2);
+        // 1/0 on the way to 1/2 is refused and so raises nothing.
+        TypeAt(w.field, 11, "1");
+        QCOMPARE(w.field->changes, 2);
+        TypeAt(w.field, 14, "2");
+        QCOMPARE(w.field->DecInch(), 18.5);
+        QCOMPARE(w.field->changes, 3);
+        QCOMPARE(Shown(*w.field), std::string("   1 -  6  1/ 2"));
+    }
+
+    void refusedEntryIsDroppedWhileTyping() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        const int before = w.field->changes;
+        // Over the 6 inches, "1" makes 16 and then "2" makes 12: both refused.
+        TypeAt(w.field, 7, "12");
+        QCOMPARE(Shown(*w.field), std::string("   5 - 12  1/ 2"));
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(w.field->changes, before);
+        TypeAt(w.field, 7, "0");
+        QCOMPARE(w.field->DecInch(), 62.5);
+        QCOMPARE(w.field->changes, before + 1);
+    }
+
+    void leavingARefusedEntryReportsItOnceAndKeepsTheFocus() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        TypeAt(w.field, 7, "13");
+        const int changes = w.field->changes;
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.Boxes()[0].text, QString("Inch cannot be greater than 11."));
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Boxes()[0].caption, static_cast<TApplication*>(qApp)->Title());
+        QTRY_VERIFY(w.field->hasFocus());
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(w.field->changes, changes);
+        QTest::qWait(50);
+        QCOMPARE(boxes.Boxes().size(), 1);
+    }
+
+    void refusalsOfBothFieldsGiveOneBox() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.other->SetEditText("   0 - 12  0/ 0");
+        w.field->SetEditText("   0 - 13  0/ 0");
+        w.other->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(boxes.Boxes().size(), 1);
+        QVERIFY(w.field->hasFocus());
+    }
+
+    // Mended: when the window loses activation the refusal is dropped.
+    void windowDeactivationDropsTheRefusal() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(6);
+        TypeAt(w.field, 7, "14");
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QApplication::setActiveWindow(&elsewhere);
+        QTest::qWait(50);
+        QVERIFY(boxes.Boxes().isEmpty());
+        QCOMPARE(w.field->DecInch(), 6.0);
+    }
+
+    void focusLossTakesTheTextInWithoutOnChange() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(12);
+        // A display written by a program is taken in when the field is left.
+        w.field->SetEditText("   2 -  0  0/ 0");
+        const int changes = w.field->changes;
+        w.plain->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.field->DecInch(), 24.0);
+        QCOMPARE(w.field->changes, changes);
+    }
+
+    void rightClicksCycleTheModes() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->SetMode(1);
+        QCOMPARE(Shown(*w.field), std::string("66     .5      IN"));
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 2);
+        QCOMPARE(Shown(*w.field), std::string("5      .541666 FT"));
+        QCOMPARE(w.field->DecInch(), 66.5);
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 0);
+        QCOMPARE(Shown(*w.field), std::string("   5 -  6  1/ 2"));
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 1);
+        QCOMPARE(w.field->changes, 0);
+    }
+
+    void rightClickOnRefusedEntryReportsAndKeepsTheMode() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        TypeAt(w.field, 11, "2");
+        TypeAt(w.field, 14, "4");
+        RightClick(w.field);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].text, QString("Numerator must be 1 or 3."));
+        QCOMPARE(w.field->Mode(), 0);
+        QCOMPARE(Shown(*w.field), std::string("   5 -  6  2/ 4"));
+        const int changes = w.field->changes;
+        TypeAt(w.field, 11, "3");
+        QCOMPARE(w.field->DecInch(), 66.75);
+        QCOMPARE(w.field->changes, changes + 1);
+    }
+
+    void rightClickOnAFieldWithoutFocusTakesItAndOpensNoMenu() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.other->SetDecInch(30);
+        w.other->SetEditText("   3 -  0  0/ 0");
+        RightClick(w.other);
+        QCOMPARE(w.other->Mode(), 1);
+        QCOMPARE(w.other->DecInch(), 36.0);
+        QCOMPARE(Shown(*w.other), std::string("36     .       IN"));
+        QTRY_VERIFY(w.other->hasFocus());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               w.other->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(w.other, &menu);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    void typingIntoDecimalModesRounds() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        w.field->SetMode(1);
+        w.field->selectAll();
+        QTest::keyClicks(w.field, "66.53");
+        QCOMPARE(w.field->DecInch(), 66.5);
+        w.field->SetMode(2);
+        w.field->selectAll();
+        QTest::keyClicks(w.field, "5.541666");
+        QCOMPARE(w.field->DecInch(), 66.5);
+    }
+
+    void emptiedDecimalFieldReadsZero() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->SetMode(1);
+        w.field->selectAll();
+        QTest::keyClick(w.field, Qt::Key_Delete);
+        QCOMPARE(Shown(*w.field), std::string("       .       IN"));
+        QCOMPARE(w.field->DecInch(), 0.0);
+        TypeAt(w.field, 0, "-");
+        QCOMPARE(w.field->DecInch(), 0.0);
+        QVERIFY(std::signbit(w.field->DecInch()));
+    }
+
+    // Mended: a decimal entry beyond the display is dropped while typing and
+    // reported when the field is left.
+    void decimalEntryBeyondTheDisplayIsRefused() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        w.field->SetMode(1);
+        w.field->selectAll();
+        QTest::keyClicks(w.field, "9999999");
+        // 99999 inches (8333 ft) fit; six and seven nines do not.
+        QCOMPARE(w.field->DecInch(), 99999.0);
+        QCOMPARE(w.field->changes, 5);
+        w.plain->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QVERIFY(boxes.Boxes()[0].text.contains("10000 feet"));
+        QTRY_VERIFY(w.field->hasFocus());
+        QCOMPARE(w.field->DecInch(), 99999.0);
+    }
+
+    void modeOutsideTheCycleRaisesOnChangeWithoutTakingIn() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->SetMode(3);
+        TypeAt(w.field, 3, "7");
+        QCOMPARE(w.field->changes, 1);
+        QCOMPARE(w.field->DecInch(), 66.5);
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 4);
+        QCOMPARE(Shown(*w.field), std::string("   7 -  6  1/ 2"));
+        w.field->SetMode(-1);
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 0);
+        QCOMPARE(Shown(*w.field), std::string("   5 -  6  1/ 2"));
+    }
+
+    void leavingAPartlyEmptyFieldRaisesNoError() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        for (int mode : {0, 1, 2}) {
+            w.field->setFocus(Qt::OtherFocusReason);
+            w.field->SetMode(mode);
+            w.field->selectAll();
+            QTest::keyClick(w.field, Qt::Key_Backspace);
+            w.plain->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(20);
+        QVERIFY(boxes.Boxes().isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    MaskLorvanEventsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mask_lorvan_events_test.moc"

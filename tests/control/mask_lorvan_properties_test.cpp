@@ -1,0 +1,261 @@
+// The control's state and writers: construction, length writes, modes and
+// what each display shows.
+#include "control_fixture.h"
+
+#include "lengthedit/core/lorvan_error.h"
+#include "platform/regional_settings.h"
+#include "platform/widgets/application.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using lengthedit::ELorvanError;
+
+class MaskLorvanPropertiesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newControlShowsBlankTemplate() {
+        ProbedLorvan field;
+        QCOMPARE(Shown(field), std::string("____ - __ __/__"));
+        QCOMPARE(TextOf(field), std::string("     -      /  "));
+        QCOMPARE(field.DecInch(), 0.0);
+        QCOMPARE(field.DecFt(), 0.0);
+        QCOMPARE(field.Mode(), 0);
+        QCOMPARE(field.RoundTo(), 16);
+        QCOMPARE(field.InpLorvan(), true);
+        QCOMPARE(field.width(), 108);
+        QCOMPARE(field.MaxLength(), 15);
+        QCOMPARE(field.changes, 0);
+    }
+
+    void newControlRefusesSignInFirstPlaceUntilRefreshed() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->setCursorPosition(0);
+        QTest::keyClick(w.field, Qt::Key_Minus);
+        QCOMPARE(Shown(*w.field), std::string("____ - __ __/__"));
+        w.field->SetDecInch(0);
+        w.field->setCursorPosition(0);
+        QTest::keyClick(w.field, Qt::Key_Minus);
+        QCOMPARE(Shown(*w.field).substr(0, 1), std::string("-"));
+    }
+
+    void writingZeroAlwaysRefreshes() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
+        // A rejected entry typed since is replaced by the text of zero
+        // (on the way, "10" inches was valid and raised OnChange).
+        w.field->setCursorPosition(7);
+        QTest::keyClicks(w.field, "12");
+        QCOMPARE(Shown(*w.field), std::string("   0 - 12  0/ 0"));
+        QCOMPARE(w.field->changes, 1);
+        w.field->SetDecInch(0);
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
+        w.field->SetDecFt(0);
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
+        QCOMPARE(w.field->DecInch(), 0.0);
+        QCOMPARE(w.field->changes, 1);
+    }
+
+    void writingAnEqualNonZeroLengthLeavesTheDisplay() {
+        ProbedLorvan field;
+        field.SetDecInch(66.5);
+        QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+        // A refused entry keeps the length at 66.5 while it stays on screen.
+        field.SetEditText("   5 - 13  1/ 2");
+        field.SetDecInch(66.5);
+        QCOMPARE(Shown(field), std::string("   5 - 13  1/ 2"));
+        field.SetDecFt(66.5 / 12);
+        QCOMPARE(Shown(field), std::string("   5 - 13  1/ 2"));
+    }
+
+    void lengthWritesRound_data() {
+        QTest::addColumn<bool>("inFeet");
+        QTest::addColumn<double>("written");
+        QTest::addColumn<int>("roundTo");
+        QTest::addColumn<double>("inches");
+        QTest::newRow("a third of an inch") << false << 1.0 / 3 << 16 << 0.3125;
+        QTest::newRow("66.53 in") << false << 66.53 << 16 << 66.5;
+        QTest::newRow("-66.55 in") << false << -66.55 << 16 << -66.5625;
+        QTest::newRow("24 ft") << true << 24.0 << 16 << 288.0;
+        QTest::newRow("5.541666 ft") << true << 5.541666 << 16 << 66.5;
+        QTest::newRow("1/64 in at 32nds") << false << 1.0 / 64 << 32 << 1.0 / 32;
+    }
+    void lengthWritesRound() {
+        QFETCH(bool, inFeet);
+        QFETCH(double, written);
+        QFETCH(int, roundTo);
+        QFETCH(double, inches);
+        ProbedLorvan field;
+        field.SetRoundTo(roundTo);
+        if (inFeet)
+            field.SetDecFt(written);
+        else
+            field.SetDecInch(written);
+        QCOMPARE(field.DecInch(), inches);
+        QCOMPARE(field.DecFt(), inches / 12);
+        QCOMPARE(field.changes, 0);
+    }
+
+    void decFtEqualToStoredDoesNothing() {
+        ProbedLorvan field;
+        field.SetDecInch(24);
+        field.SetEditText("   9 - 19  0/ 0");
+        field.SetDecFt(2);
+        QCOMPARE(Shown(field), std::string("   9 - 19  0/ 0"));
+        QCOMPARE(field.DecInch(), 24.0);
+    }
+
+    void modesShowTheLength_data() {
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("66.5 feet-inch") << 66.5 << 0 << "   5 -  6  1/ 2";
+        QTest::newRow("66.5 decimal inch") << 66.5 << 1 << "66     .5      IN";
+        QTest::newRow("66.5 decimal feet") << 66.5 << 2 << "5      .541666 FT";
+        QTest::newRow("-6.5 feet-inch") << -6.5 << 0 << "  -0 -  6  1/ 2";
+        QTest::newRow("-1/32 decimal inch") << -0.03125 << 1 << "-0     .03125  IN";
+        QTest::newRow("zero decimal inch") << 0.0 << 1 << "0      .       IN";
+        QTest::newRow("1234.5625 decimal inch") << 1234.5625 << 1 << "1234   .5625   IN";
+    }
+    void modesShowTheLength() {
+        QFETCH(double, inches);
+        QFETCH(int, mode);
+        QFETCH(QString, shown);
+        ProbedLorvan field;
+        field.SetRoundTo(32);
+        field.SetDecInch(inches);
+        field.SetMode(mode);
+        QCOMPARE(field.EditText(), shown);
+        QCOMPARE(field.MaxLength(), shown.size());
+        QCOMPARE(field.DecInch(), inches);
+        QCOMPARE(field.changes, 0);
+    }
+
+    void equalPropertyWritesChangeNothing() {
+        ProbedLorvan field;
+        field.SetInpLorvan(true);
+        field.SetRoundTo(16);
+        field.SetMode(0);
+        QCOMPARE(Shown(field), std::string("____ - __ __/__"));
+        QCOMPARE(field.changes, 0);
+    }
+
+    void roundToChangeDoesNotReround() {
+        ProbedLorvan field;
+        field.SetRoundTo(32);
+        field.SetDecInch(1.0 / 32);
+        QCOMPARE(Shown(field), std::string("   0 -  0  1/32"));
+        field.SetRoundTo(16);
+        QCOMPARE(field.DecInch(), 1.0 / 32);
+        QCOMPARE(Shown(field), std::string("   0 -  0  1/16"));
+    }
+
+    void modesOutsideTheCycleLeaveTheDisplay() {
+        ProbedLorvan field;
+        field.SetDecInch(66.5);
+        field.SetMode(3);
+        QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+        field.CommitText();
+        QCOMPARE(field.DecInch(), 66.5);
+    }
+
+    // Mended: lengths the display cannot hold are refused and change nothing.
+    void lengthsBeyondTheDisplayAreRefused_data() {
+        QTest::addColumn<bool>("inFeet");
+        QTest::addColumn<double>("written");
+        QTest::newRow("10000 ft") << true << 10000.0;
+        QTest::newRow("9999 ft 11 31/32 in rounds to 10000 ft") << false << 119999.99;
+        QTest::newRow("-1000 ft") << true << -1000.0;
+        QTest::newRow("huge") << false << 1e300;
+        QTest::newRow("infinity") << false << std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << true << std::numeric_limits<double>::quiet_NaN();
+    }
+    void lengthsBeyondTheDisplayAreRefused() {
+        QFETCH(bool, inFeet);
+        QFETCH(double, written);
+        ProbedLorvan field;
+        field.SetDecInch(66.5);
+        bool refused = false;
+        try {
+            if (inFeet)
+                field.SetDecFt(written);
+            else
+                field.SetDecInch(written);
+        } catch (const ELorvanError& e) {
+            refused = true;
+            QVERIFY(!e.Message().empty());
+        }
+        QVERIFY(refused);
+        QCOMPARE(field.DecInch(), 66.5);
+        QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+    }
+
+    void lengthsAtTheLimitsAreShown() {
+        ProbedLorvan field;
+        field.SetDecInch(9999 * 12 + 11 + 15.0 / 16);
+        QCOMPARE(Shown(field), std::string("9999 - 11 15/16"));
+        field.SetDecInch(-(999 * 12 + 11 + 15.0 / 16));
+        QCOMPARE(Shown(field), std::string("-999 - 11 15/16"));
+    }
+
+    // Mended: a rounding denominator below 1 is refused; the value stays.
+    void roundToBelowOneIsRefused() {
+        ProbedLorvan field;
+        QVERIFY_THROWS_EXCEPTION(ELorvanError, field.SetRoundTo(0));
+        QVERIFY_THROWS_EXCEPTION(ELorvanError, field.SetRoundTo(-16));
+        QCOMPARE(field.RoundTo(), 16);
+    }
+
+    // Mended: with "," as the separator the decimal modes show and read it.
+    void commaLocaleShowsAndReadsComma() {
+        platform::ScopedDecimalSeparator comma(',');
+        ProbedLorvan field;
+        field.SetDecInch(66.5);
+        field.SetMode(1);
+        QCOMPARE(Shown(field), std::string("66     ,5      IN"));
+        field.SetEditText("12     ,25     IN");
+        field.CommitText();
+        QCOMPARE(field.DecInch(), 12.25);
+        field.SetMode(2);
+        QCOMPARE(Shown(field), std::string("1      ,020833 FT"));
+    }
+
+    // Mended: mode 0 without the feet-inch layout shows and reads decimal
+    // inches, so what it shows is what it holds.
+    void feetInchModeWithoutLayoutReadsWhatItShows() {
+        ProbedLorvan field;
+        field.SetDecInch(66.5);
+        field.SetInpLorvan(false);
+        QCOMPARE(Shown(field), std::string("66     .5      IN"));
+        field.CommitText();
+        QCOMPARE(field.DecInch(), 66.5);
+        field.SetInpLorvan(true);
+        QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+    }
+
+    void qtPropertiesReachTheWriters() {
+        ProbedLorvan field;
+        QVERIFY(field.setProperty("DecInch", 66.5));
+        QCOMPARE(field.property("DecFt").toDouble(), 66.5 / 12);
+        QVERIFY(field.setProperty("Mode", 1));
+        QCOMPARE(Shown(field), std::string("66     .5      IN"));
+        QVERIFY(field.setProperty("RoundTo", 32));
+        QCOMPARE(field.property("RoundTo").toInt(), 32);
+        QVERIFY(field.setProperty("InpLorvan", false));
+        QCOMPARE(field.property("InpLorvan").toBool(), false);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    MaskLorvanPropertiesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mask_lorvan_properties_test.moc"
