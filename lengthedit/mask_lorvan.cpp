@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -101,6 +102,9 @@ void TMaskLorvan::SetRoundTo(int value) {
         return;
     if (value < 1)
         throw ELorvanError(std::string(lengthedit::kRoundToBelowOneMessage));
+    // A coarser denominator can carry a length typed in finer steps into a
+    // foot the template has no room for (9999 ft 11 31/32 in at 1/16).
+    lengthedit::CheckDisplayable(FDecInch, value);
     FRoundTo = value;
     RefreshDisplay();
 }
@@ -199,7 +203,18 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
     InheritedKillFocus(event);
 }
 
+void TMaskLorvan::mousePressEvent(QMouseEvent* event) {
+    // Qt has moved the focus by the time the press arrives here.
+    if (event->button() == Qt::RightButton)
+        FRightPressed = hasFocus() || !(focusPolicy() & Qt::ClickFocus);
+    TMaskEdit::mousePressEvent(event);
+}
+
 void TMaskLorvan::RightButtonUp(QMouseEvent*) {
+    const bool spent = !FRightPressed;
+    FRightPressed = false;
+    if (spent)
+        return;
     FUpdating = true;
     try {
         CommitText();

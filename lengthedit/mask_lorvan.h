@@ -46,6 +46,7 @@ protected:
     void Change() override;
     void KillFocus(QFocusEvent* event) override;
     void RightButtonUp(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
     // Take in the displayed text, rewrite the display, advance the mode.
     // Not published; protected so that subclasses (and tests) can reach them.
@@ -65,4 +66,8 @@ private:
     std::int32_t FRoundTo = 16;
     bool FUpdating = false;
     std::int32_t FMode = 0;
+    // The right button went down on this field and the press gave it the
+    // focus. When another field kept the focus to report its refused entry,
+    // the click is spent on that report.
+    bool FRightPressed = false;
 };

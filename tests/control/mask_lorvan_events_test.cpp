@@ -95,6 +95,27 @@ private slots:
         QVERIFY(w.field->hasFocus());
     }
 
+    // The press of a right click on another field reports this field's
+    // refusal; the click is spent on that report, not on a second box.
+    void rightClickElsewhereWhileRefusedGivesOneBox() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetEditText("   0 - 13  0/ 0");
+        w.other->SetDecInch(12);
+        w.other->SetEditText("   0 - 14  0/ 0");
+        RightClick(w.other);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(boxes.Boxes().size(), 1);
+        QTRY_VERIFY(w.field->hasFocus());
+        QCOMPARE(w.other->Mode(), 0);
+        // The next right click on it does its work (and reports its own entry).
+        RightClick(w.other);
+        QTRY_COMPARE(boxes.Boxes().size(), 2);
+        QCOMPARE(w.other->Mode(), 0);
+    }
+
     // Mended: when the window loses activation the refusal is dropped.
     void windowDeactivationDropsTheRefusal() {
         MessageBoxWatcher boxes;

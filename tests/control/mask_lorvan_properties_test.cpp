@@ -212,6 +212,17 @@ private slots:
         QCOMPARE(field.RoundTo(), 16);
     }
 
+    void roundToThatWouldCarryBeyondTheTemplateIsRefused() {
+        ProbedLorvan field;
+        field.SetRoundTo(32);
+        field.SetMode(0);
+        field.SetEditText("9999 - 11 31/32");
+        QCOMPARE(field.DecInch(), 9999 * 12 + 11 + 31.0 / 32);
+        QVERIFY_THROWS_EXCEPTION(ELorvanError, field.SetRoundTo(16));
+        QCOMPARE(field.RoundTo(), 32);
+        QCOMPARE(Shown(field), std::string("9999 - 11 31/32"));
+    }
+
     // Mended: with "," as the separator the decimal modes show and read it.
     void commaLocaleShowsAndReadsComma() {
         platform::ScopedDecimalSeparator comma(',');
