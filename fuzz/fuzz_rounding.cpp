@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double distance = std::fabs(static_cast<long double>(rounded) - value);
     if (distance > increment / 2 * (1 + 1e-12L) + std::fabs(value) * 4e-16L)
         std::abort();
-    if (RoundToIncrement(rounded, increment) != rounded)
+    // Idempotent while the count of increments is exact in a double; beyond
+    // 2^53 of them (trillions of feet) a count is no longer held exactly.
+    if (std::fabs(value) / increment < 0x1p53 && RoundToIncrement(rounded, increment) != rounded)
         std::abort();
     const std::string text = FormatFeetAndInches(value, roundTo, true);
     if (text.empty())

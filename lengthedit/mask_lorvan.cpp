@@ -3,6 +3,7 @@
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/length_core.h"
+#include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
 
@@ -27,6 +28,9 @@ QString Latin1(const std::string& text) {
 } // namespace
 
 TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
+    // First of all, so that no interface without the length in words is
+    // ever made for this field and kept.
+    InstallLorvanAccessibility();
     FUpdating = true;
     FInpLorvan = true;
     FRoundTo = 16;
@@ -159,6 +163,7 @@ void TMaskLorvan::RefreshDisplay() {
     }
     FUpdating = false;
     Repaint();
+    NotifyAccessibleValue();
 }
 
 void TMaskLorvan::NextMode() {
@@ -177,6 +182,7 @@ void TMaskLorvan::Change() {
         // its last valid value and the refusal is reported on leaving.
         return;
     }
+    NotifyAccessibleValue();
     TMaskEdit::Change();
 }
 

@@ -3,6 +3,7 @@
 // decimal feet.
 #pragma once
 
+#include "lengthedit/core/slot_step.h"
 #include "platform/widgets/mask_edit.h"
 
 #include <cstdint>
@@ -42,10 +43,24 @@ public:
     std::int32_t GreatestCommonDivisor(std::int32_t a, std::int32_t b) const;
     std::string FormatFeetAndInches() const;
 
+    // The length in words, the field's accessible value: "5 feet 6 1/2
+    // inches" in the feet-inch mode, "66.5 inches" or "5.5 feet" in the
+    // decimal ones.
+    QString AccessibleValue() const;
+
 protected:
     void Change() override;
     void KillFocus(QFocusEvent* event) override;
     void RightButtonUp(QMouseEvent* event) override;
+    // Pasted text that reads as a written length (ReadLengthNotation) shows
+    // that length in the current mode, typed in as one edit; any other text
+    // is pasted position by position. A length the display cannot hold is
+    // refused with ELorvanError.
+    void PasteText(const QString& text) override;
+    // Up and Down add or take a foot, an inch or 1/RoundTo inch by the slot
+    // under the cursor (1/RoundTo inch in the decimal modes), typed in as one
+    // edit with the cursor left where it was.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
     // Take in the displayed text, rewrite the display, advance the mode.
@@ -59,6 +74,16 @@ private:
     bool ShowsDecimalInches() const;
     void StoreRounded(double inches);
     std::string CurrentText() const;
+    bool ShowsALength() const;
+    // The Text of the current decimal mask holding `value` as typed.
+    std::string DecimalModeText(double value) const;
+    std::string PastedText(double inches) const;
+    void Step(lengthedit::StepDirection direction);
+    // Types the characters in which `text` (a Text of the current mask)
+    // differs from the field's, as one user edit. False, changing nothing,
+    // when the mask would not take each of them in its place.
+    bool TypeAsUser(const std::string& text, int cursor);
+    void NotifyAccessibleValue();
 
     double FDecFt = 0.0;
     double FDecInch = 0.0;

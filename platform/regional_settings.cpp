@@ -26,14 +26,20 @@ char& Current() {
 
 } // namespace
 
-char DecimalSeparator() { return Current(); }
+char DecimalSeparator() {
+    return Current();
+}
 
-void SetDecimalSeparator(char separator) { Current() = separator; }
+void SetDecimalSeparator(char separator) {
+    Current() = separator;
+}
 
 ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : previous_(DecimalSeparator()) {
     SetDecimalSeparator(separator);
 }
 
-ScopedDecimalSeparator::~ScopedDecimalSeparator() { SetDecimalSeparator(previous_); }
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+    SetDecimalSeparator(previous_);
+}
 
 } // namespace platform

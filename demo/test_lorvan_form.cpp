@@ -1,0 +1,53 @@
+#include "test_lorvan_form.h"
+
+#include "lengthedit/core/length_core.h"
+
+namespace {
+
+QString Shown(long double value) {
+    const std::string text = lengthedit::DecimalText(value);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TfrmTestLorvan* frmTestLorvan = nullptr;
+
+TfrmTestLorvan::TfrmTestLorvan(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+}
+
+void TfrmTestLorvan::UpdateControls(QObject*) {
+    try {
+        // Products in extended precision, handed on without rounding to
+        // double; the square feet come from the feet, not from the inches.
+        const long double areaIn =
+            static_cast<long double>(editWidth->DecInch()) * editLength->DecInch();
+        lblAreaIn->SetCaption(Shown(areaIn));
+        const long double areaFt =
+            static_cast<long double>(editWidth->DecFt()) * editLength->DecFt();
+        lblAreaFt->SetCaption(Shown(areaFt));
+        lblDecIn->SetCaption(Shown(editWidth->DecInch()));
+        lblDecFt->SetCaption(Shown(editWidth->DecFt()));
+    } catch (...) {
+        for (TLabel* result : {lblAreaIn, lblAreaFt, lblDecIn, lblDecFt})
+            result->SetCaption(QStringLiteral("0.0"));
+    }
+}
+
+void TfrmTestLorvan::radModeClick(QObject* Sender) {
+    editWidth->SetMode(radMode->ItemIndex());
+    UpdateControls(Sender);
+}
+
+void TfrmTestLorvan::radRoundClick(QObject* Sender) {
+    if (radRound->ItemIndex() == 0)
+        editWidth->SetRoundTo(16);
+    if (radRound->ItemIndex() == 1)
+        editWidth->SetRoundTo(32);
+    UpdateControls(Sender);
+}
+
+void TfrmTestLorvan::btnCloseClick(QObject*) {
+    close();
+}

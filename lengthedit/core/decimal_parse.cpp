@@ -1,0 +1,205 @@
+#include "lengthedit/core/decimal_parse.h"
+
+#include "lengthedit/core/strip_units.h"
+#include "platform/exceptions.h"
+#include "platform/regional_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace lengthedit {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void ThrowNotANumber(std::string_view text) {
+    throw platform::EConvertError("'%s' is not a valid floating point value", {StripUnits(text)});
+}
+
+// Whether a number beyond the double range still fits the extended one. Only
+// reached for overflows, so the slower exact library reading is fine here; its
+// own "C" locale keeps it independent of the process locale.
+bool FitsExtended(std::string_view number, std::int64_t lead) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (c_locale == static_cast<locale_t>(nullptr))
+        return lead <= 4932; // without a locale object, by the decade alone
+    const std::string terminated(number);
+    const long double value = strtold_l(terminated.c_str(), nullptr, c_locale);
+    return std::isfinite(value);
+}
+
+// A text that passed the grammar: an optional sign, then the number from
+// `mantissa` to the end.
+struct Syntax {
+    bool negative = false;
+    std::size_t mantissa = 0;
+    std::size_t separator_at = std::string_view::npos;
+    // Decimal exponent of the leading nonzero digit (the value lies in
+    // [10^(lead-1), 10^lead)); meaningful only when not all digits are zero.
+    std::int64_t lead = 0;
+    bool zero = true;
+    // All digits as one integer, and the power of ten it is scaled by, while
+    // the integer fits in 64 bits (exact is false beyond that).
+    std::uint64_t digits = 0;
+    std::int64_t scale = 0;
+    bool exact = true;
+};
+
+// Checks the grammar on a cleaned text; false for a text that is no number.
+bool ReadSyntax(std::string_view text, char separator, Syntax& out) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        out.negative = text[i] == '-';
+        ++i;
+    }
+    out.mantissa = i;
+    std::int64_t first_nonzero = -1; // index among all mantissa digits
+    std::int64_t digits = 0;
+    const auto take_digit = [&](char c) {
+        if (first_nonzero < 0 && c != '0')
+            first_nonzero = digits;
+        ++digits;
+        if (out.digits > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+            out.exact = false;
+        else
+            out.digits = out.digits * 10 + static_cast<std::uint64_t>(c - '0');
+    };
+    while (i < size && IsDigit(text[i]))
+        take_digit(text[i++]);
+    const std::int64_t whole_digits = digits;
+    if (i < size && text[i] == separator) {
+        out.separator_at = i;
+        ++i;
+        while (i < size && IsDigit(text[i]))
+            take_digit(text[i++]);
+    }
+    if (digits == 0 && out.separator_at == std::string_view::npos)
+        return false;
+
+    int exponent = 0;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponent_negative = false;
+        if (i < size && (text[i] == '+' || text[i] == '-')) {
+            exponent_negative = text[i] == '-';
+            ++i;
+        }
+        // Digits are taken only while the exponent is below 500; a digit left
+        // after that makes the text invalid.
+        while (i < size && IsDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i < size && IsDigit(text[i]))
+            return false;
+        if (exponent_negative)
+            exponent = -exponent;
+    }
+    if (i != size)
+        return false;
+
+    out.zero = first_nonzero < 0;
+    out.lead = whole_digits - first_nonzero + exponent;
+    out.scale = exponent - (digits - whole_digits);
+    return true;
+}
+
+// A scratch copy that lives on the stack for the texts of the display.
+class Scratch {
+public:
+    explicit Scratch(std::size_t size) {
+        if (size > sizeof small_) {
+            large_ = std::make_unique<char[]>(size);
+            data_ = large_.get();
+        }
+    }
+    char* data() { return data_; }
+
+private:
+    char small_[64];
+    std::unique_ptr<char[]> large_;
+    char* data_ = small_;
+};
+
+// The value of a text that passed the grammar. `original` is what the caller
+// gave, for the message.
+double Convert(std::string_view text, const Syntax& syntax, std::string_view original) {
+    if (syntax.zero)
+        return syntax.negative ? -0.0 : 0.0;
+
+    // The texts of the display: an integer and a power of ten that are both
+    // exact doubles give the correctly rounded value in one operation.
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (syntax.exact && syntax.digits <= (std::uint64_t{1} << 53) && syntax.scale >= -22 &&
+        syntax.scale <= 22) {
+        const double digits = static_cast<double>(syntax.digits);
+        const double magnitude = syntax.scale < 0 ? digits / kExactPowers[-syntax.scale]
+                                                  : digits * kExactPowers[syntax.scale];
+        return syntax.negative ? -magnitude : magnitude;
+    }
+
+    std::string_view number = text.substr(syntax.mantissa);
+    // from_chars knows only '.'; for another separator a patched copy.
+    Scratch patched(syntax.separator_at != std::string_view::npos ? number.size() : 0);
+    if (syntax.separator_at != std::string_view::npos && text[syntax.separator_at] != '.') {
+        std::memcpy(patched.data(), number.data(), number.size());
+        patched.data()[syntax.separator_at - syntax.mantissa] = '.';
+        number = std::string_view(patched.data(), number.size());
+    }
+
+    // from_chars rounds correctly for any number of digits, and stops before
+    // an empty exponent, which is exponent 0.
+    double magnitude = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Reported for results that round to zero or to infinity, with the
+        // value left alone; subnormal results come back normally.
+        if (syntax.lead <= 0) {
+            magnitude = 0.0;
+        } else {
+            if (!FitsExtended(number, syntax.lead))
+                ThrowNotANumber(original);
+            throw platform::EOverflow();
+        }
+    } else if (result.ec != std::errc()) {
+        ThrowNotANumber(original); // not expected after the grammar check
+    }
+    return syntax.negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double ParseDecimal(std::string_view Text) {
+    const char separator = platform::DecimalSeparator();
+    // A number needs no cleaning beyond its outer space: the grammar admits no
+    // blank and neither "T" nor "N", so a text it accepts as it stands is
+    // already what StripUnits would make of it.
+    if (separator != ' ' && separator != 'T' && separator != 'N') {
+        const std::string_view trimmed = TrimOuterSpace(Text);
+        Syntax syntax;
+        if (ReadSyntax(trimmed, separator, syntax))
+            return Convert(trimmed, syntax, Text);
+    }
+
+    Scratch cleaned(Text.size());
+    const std::string_view text(cleaned.data(), StripUnitsInto(Text, cleaned.data()));
+    Syntax syntax;
+    if (!ReadSyntax(text, separator, syntax))
+        ThrowNotANumber(Text);
+    return Convert(text, syntax, Text);
+}
+
+} // namespace lengthedit

@@ -1,0 +1,11 @@
+# lengthedit_extras: pasting a written length, stepping with the cursor keys
+# and the length in words. GUI-free, like the core it builds on.
+add_library(lengthedit_extras STATIC
+    core/decimal_entry.cpp
+    core/feet_inch_entry.cpp
+    core/length_notation.cpp
+    core/length_words.cpp
+    core/slot_step.cpp
+)
+target_link_libraries(lengthedit_extras PUBLIC lengthedit_core)
+set_target_properties(lengthedit_extras PROPERTIES POSITION_INDEPENDENT_CODE ON)

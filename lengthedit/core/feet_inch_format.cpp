@@ -1,0 +1,85 @@
+#include "lengthedit/core/feet_inch_format.h"
+
+#include "lengthedit/core/decimal_text.h"
+#include "lengthedit/core/greatest_common_divisor.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace lengthedit {
+namespace {
+
+// The threshold 0.499999 is held in extended precision a little below the
+// nearest double; against a double fraction that is the same as "at least the
+// double nearest to 0.499999".
+constexpr double kNearestToFractionThreshold = 0.499999;
+
+// 12 * 2^31 inches: from here on the whole feet leave the 32-bit range.
+constexpr double kFeetLimitInches = 12.0 * 2147483648.0;
+
+void AppendPadded(std::string& out, std::int64_t value, std::size_t width, bool minus = false) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::size_t size = static_cast<std::size_t>(end - digits) + (minus ? 1 : 0);
+    if (size < width)
+        out.append(width - size, ' ');
+    if (minus)
+        out += '-';
+    out.append(digits, end);
+}
+
+} // namespace
+
+std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan) {
+    if (!InpLorvan || !(std::fabs(DecInch) < kFeetLimitInches))
+        return DecimalText(DecInch);
+    // Below 1 there is no fraction to show; whole inches are the safe choice.
+    const std::int32_t round_to = RoundTo < 1 ? 1 : RoundTo;
+
+    const bool negative = DecInch < 0.0;
+    const double feet_quotient = std::fabs(DecInch) / 12.0;
+    const double feet_whole = std::trunc(feet_quotient);
+    const double feet_fraction = feet_quotient - feet_whole;
+    // Exact in extended precision; split before anything is rounded.
+    const long double inch_product = static_cast<long double>(feet_fraction) * 12.0L;
+    const long double inch_whole = std::trunc(inch_product);
+    const double inch_fraction = static_cast<double>(inch_product - inch_whole);
+    const double steps = static_cast<double>(round_to) * inch_fraction;
+    const double steps_whole = std::trunc(steps);
+    const double step_fraction = steps - steps_whole;
+
+    // 64-bit: a carry can take the feet just past the 32-bit range.
+    std::int64_t feet = static_cast<std::int64_t>(feet_whole);
+    std::int64_t inches = static_cast<std::int64_t>(inch_whole);
+    std::int64_t numerator = static_cast<std::int64_t>(steps_whole);
+    if (step_fraction >= kNearestToFractionThreshold)
+        ++numerator;
+    if (numerator == round_to) {
+        numerator = 0;
+        ++inches;
+    }
+    if (inches == 12) {
+        inches = 0;
+        ++feet;
+    }
+    std::int64_t denominator = 0;
+    if (numerator >= 1) {
+        const std::int32_t divisor =
+            GreatestCommonDivisor(static_cast<std::int32_t>(numerator), round_to);
+        numerator /= divisor;
+        denominator = round_to / divisor;
+    }
+
+    std::string text;
+    text.reserve(16);
+    AppendPadded(text, feet, 4, negative);
+    text += " - ";
+    AppendPadded(text, inches, 2);
+    text += ' ';
+    AppendPadded(text, numerator, 2);
+    text += '/';
+    AppendPadded(text, denominator, 2);
+    return text;
+}
+
+} // namespace lengthedit

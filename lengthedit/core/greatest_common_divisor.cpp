@@ -1,0 +1,17 @@
+#include "lengthedit/core/greatest_common_divisor.h"
+
+namespace lengthedit {
+
+std::int32_t GreatestCommonDivisor(std::int32_t a, std::int32_t b) {
+    if (a < 1 || b < 1)
+        return 1;
+    // Euclid: a RoundTo of a billion takes a few dozen steps, not a billion.
+    while (b != 0) {
+        const std::int32_t rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+} // namespace lengthedit

@@ -1,0 +1,13 @@
+// Reducing the fraction of the feet-inch text.
+#pragma once
+
+#include <cstdint>
+
+namespace lengthedit {
+
+// The greatest common divisor of a and b, both at least 1. An argument below
+// 1 has no meaningful divisor here; the result is then 1, which is always a
+// safe divisor of both.
+std::int32_t GreatestCommonDivisor(std::int32_t a, std::int32_t b);
+
+} // namespace lengthedit

@@ -1,0 +1,280 @@
+#include "lengthedit/core/length_notation.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lengthedit {
+namespace {
+
+// Typographic characters of written lengths and the plain ones they stand for.
+struct Replacement {
+    std::string_view utf8;
+    std::string_view ascii;
+};
+
+constexpr Replacement kReplacements[] = {
+    {"\u2032", "'"},    {"\u2019", "'"},    {"\u02B9", "'"},    // prime, closing quote
+    {"\u2033", "\""},   {"\u201D", "\""},   {"\u02BA", "\""},   // double prime, closing quote
+    {"\u2212", "-"},    {"\u2013", "-"},                        // minus sign, en dash
+    {"\u2044", "/"},                                            // fraction slash
+    {"\u00A0", " "},    {"\u2009", " "},    {"\u202F", " "},    // no-break and thin spaces
+    {"\u00BC", " 1/4"}, {"\u00BD", " 1/2"}, {"\u00BE", " 3/4"}, // vulgar fractions
+    {"\u215B", " 1/8"}, {"\u215C", " 3/8"}, {"\u215D", " 5/8"}, {"\u215E", " 7/8"},
+};
+
+// The text in plain characters, "''" made one inch mark; nothing when it holds
+// a character that no written length uses.
+std::optional<std::string> PlainCharacters(std::string_view text) {
+    std::string plain;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (byte == '\'' && !plain.empty() && plain.back() == '\'')
+                plain.back() = '"';
+            else
+                plain += static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        bool known = false;
+        for (const Replacement& r : kReplacements) {
+            if (text.substr(at, r.utf8.size()) == r.utf8) {
+                plain += r.ascii;
+                at += r.utf8.size();
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return std::nullopt;
+    }
+    return plain;
+}
+
+enum class Kind { Whole, Decimal, Fraction, Dash, Plus, Foot, Inch, End };
+
+struct Token {
+    Kind kind = Kind::End;
+    double value = 0.0;
+    bool proper = true; // a fraction below 1
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+class Lexer {
+public:
+    Lexer(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    std::optional<std::vector<Token>> Tokens() {
+        std::vector<Token> tokens;
+        while (true) {
+            SkipBlanks();
+            if (at_ == text_.size())
+                break;
+            const std::optional<Token> token = Next();
+            if (!token)
+                return std::nullopt;
+            tokens.push_back(*token);
+        }
+        tokens.push_back(Token{});
+        return tokens;
+    }
+
+private:
+    void SkipBlanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_]))
+            ++at_;
+    }
+    bool IsSeparator(char c) const { return c == '.' || c == separator_; }
+    bool SeparatorAndDigitAt(std::size_t at) const {
+        return at + 1 < text_.size() && IsSeparator(text_[at]) && IsDigit(text_[at + 1]);
+    }
+    std::string_view Digits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_]))
+            ++at_;
+        return text_.substr(start, at_ - start);
+    }
+
+    std::optional<Token> Next() {
+        const char c = text_[at_];
+        if (IsDigit(c) || SeparatorAndDigitAt(at_))
+            return Number();
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            return Word();
+        ++at_;
+        switch (c) {
+        case '\'':
+            return Token{Kind::Foot};
+        case '"':
+            return Token{Kind::Inch};
+        case '-':
+            return Token{Kind::Dash};
+        case '+':
+            return Token{Kind::Plus};
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // A whole number, a fraction or a decimal. The field's own decimal
+    // displays put blanks between the whole part and the separator
+    // ("66     .5      IN"), so those blanks are allowed.
+    std::optional<Token> Number() {
+        const std::string_view whole = Digits();
+        const std::size_t after_whole = at_;
+        SkipBlanks();
+        if (!whole.empty() && at_ < text_.size() && text_[at_] == '/') {
+            ++at_;
+            SkipBlanks();
+            return Fraction(whole, Digits());
+        }
+        if (at_ < text_.size() && IsSeparator(text_[at_])) {
+            ++at_;
+            std::string number(whole);
+            number += '.';
+            number += Digits();
+            return Decimal(number);
+        }
+        at_ = after_whole;
+        std::uint64_t value = 0;
+        if (!ReadWhole(whole, value))
+            return std::nullopt;
+        return Token{Kind::Whole, static_cast<double>(value)};
+    }
+
+    static bool ReadWhole(std::string_view digits, std::uint64_t& value) {
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+    }
+
+    static std::optional<Token> Fraction(std::string_view numerator, std::string_view denominator) {
+        std::uint64_t top = 0;
+        std::uint64_t bottom = 0;
+        if (!ReadWhole(numerator, top) || !ReadWhole(denominator, bottom) || bottom == 0)
+            return std::nullopt;
+        return Token{Kind::Fraction, static_cast<double>(top) / static_cast<double>(bottom),
+                     top < bottom};
+    }
+
+    static std::optional<Token> Decimal(const std::string& number) {
+        if (number == ".")
+            return std::nullopt;
+        double value = 0.0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error != std::errc() || end != number.data() + number.size())
+            return std::nullopt;
+        return Token{Kind::Decimal, value};
+    }
+
+    std::optional<Token> Word() {
+        std::string word;
+        while (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_])))
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_++])));
+        const bool abbreviation = word == "ft" || word == "in";
+        if (abbreviation && at_ < text_.size() && text_[at_] == '.' && !SeparatorAndDigitAt(at_))
+            ++at_;
+        if (word == "ft" || word == "foot" || word == "feet")
+            return Token{Kind::Foot};
+        if (word == "in" || word == "inch" || word == "inches")
+            return Token{Kind::Inch};
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+
+    std::optional<double> Length() {
+        bool negative = false;
+        if (Is(Kind::Dash) || Is(Kind::Plus))
+            negative = tokens_[at_++].kind == Kind::Dash;
+        const std::optional<double> first = Quantity();
+        if (!first)
+            return std::nullopt;
+        double inches = 0.0;
+        if (Take(Kind::Foot)) {
+            inches = *first * 12.0;
+            if (!Is(Kind::End)) {
+                Take(Kind::Dash);
+                const std::optional<double> second = Quantity();
+                if (!second)
+                    return std::nullopt;
+                Take(Kind::Inch);
+                inches += *second;
+            }
+        } else if (Take(Kind::Inch)) {
+            inches = *first;
+        } else {
+            return std::nullopt;
+        }
+        if (!Is(Kind::End) || !std::isfinite(inches))
+            return std::nullopt;
+        return negative ? -inches : inches;
+    }
+
+private:
+    bool Is(Kind kind) const { return tokens_[at_].kind == kind; }
+    bool IsAt(std::size_t at, Kind kind) const {
+        return at < tokens_.size() && tokens_[at].kind == kind;
+    }
+    bool Take(Kind kind) {
+        if (!Is(kind))
+            return false;
+        ++at_;
+        return true;
+    }
+
+    // A number, a fraction, or a whole number and a proper fraction.
+    std::optional<double> Quantity() {
+        if (Is(Kind::Fraction) || Is(Kind::Decimal))
+            return tokens_[at_++].value;
+        if (!Is(Kind::Whole))
+            return std::nullopt;
+        double value = tokens_[at_++].value;
+        std::size_t next = at_;
+        if (IsAt(next, Kind::Dash) && IsAt(next + 1, Kind::Fraction))
+            ++next;
+        if (IsAt(next, Kind::Fraction)) {
+            if (!tokens_[next].proper)
+                return std::nullopt;
+            value += tokens_[next].value;
+            at_ = next + 1;
+        }
+        return value;
+    }
+
+    const std::vector<Token>& tokens_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator) {
+    const std::optional<std::string> plain = PlainCharacters(Utf8Text);
+    if (!plain)
+        return std::nullopt;
+    const std::optional<std::vector<Token>> tokens = Lexer(*plain, DecimalSeparator).Tokens();
+    if (!tokens)
+        return std::nullopt;
+    return Parser(*tokens).Length();
+}
+
+} // namespace lengthedit

@@ -1,0 +1,40 @@
+#include "lengthedit/core/rounding.h"
+
+#include "platform/float_ops.h"
+
+#include <cmath>
+
+namespace lengthedit {
+namespace {
+
+// The threshold 0.49999 is held in extended precision a little above the
+// decimal; against a double fraction that is the same as "greater than the
+// double nearest to 0.49999".
+constexpr double kNearestToRoundingThreshold = 0.49999;
+
+} // namespace
+
+double RoundToIncrement(double Value, double Increment) {
+    if (!std::isfinite(Value) || !std::isfinite(Increment) || !(Increment > 0.0))
+        return Value;
+    const bool negative = Value < 0.0;
+    // The quotient and its split stay in extended precision: a quotient
+    // rounded to double could look whole when it is not.
+    const long double quotient =
+        std::fabs(static_cast<long double>(Value)) / static_cast<long double>(Increment);
+    const long double whole = std::trunc(quotient);
+    const double fraction = static_cast<double>(quotient - whole);
+    if (fraction == 0.0)
+        return Value;
+    double steps = static_cast<double>(whole);
+    if (fraction > kNearestToRoundingThreshold)
+        steps += 1.0;
+    const double rounded = steps * Increment;
+    return negative ? -rounded : rounded;
+}
+
+double IncrementOf(std::int32_t RoundTo) {
+    return platform::CheckedDivide(1.0, static_cast<double>(RoundTo));
+}
+
+} // namespace lengthedit

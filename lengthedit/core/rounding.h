@@ -1,0 +1,21 @@
+// Rounding a length to a multiple of 1/RoundTo inch.
+#pragma once
+
+#include "lengthedit/core/extended_precision.h"
+
+#include <cstdint>
+
+namespace lengthedit {
+
+// Rounds Value to the nearest multiple of Increment: the magnitude goes up
+// when it lies 0.49999 of a step or more past a multiple, and the sign comes
+// back afterwards (so -0.01 becomes -0). A value whose quotient by Increment is
+// whole in extended precision comes back bit for bit. A value that is not
+// finite, or an Increment that is not positive and finite, comes back
+// unchanged: there is nothing sensible to round to.
+double RoundToIncrement(double Value, double Increment);
+
+// 1 / RoundTo as a double; throws platform::EZeroDivide for 0.
+double IncrementOf(std::int32_t RoundTo);
+
+} // namespace lengthedit

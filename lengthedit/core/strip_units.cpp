@@ -1,0 +1,53 @@
+#include "lengthedit/core/strip_units.h"
+
+#include "lengthedit/core/remove_all.h"
+
+namespace lengthedit {
+namespace {
+
+// Blanks and control characters; bytes above 127 are letters, not space.
+bool IsOuterSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+} // namespace
+
+std::string_view TrimOuterSpace(std::string_view Text) {
+    std::size_t begin = 0;
+    std::size_t end = Text.size();
+    while (begin < end && IsOuterSpace(Text[begin]))
+        ++begin;
+    while (end > begin && IsOuterSpace(Text[end - 1]))
+        --end;
+    return Text.substr(begin, end - begin);
+}
+
+std::size_t StripUnitsInto(std::string_view Text, char* out) {
+    // Blanks go first, so that "F T" becomes a unit word; deleting a single
+    // character everywhere is a plain filter. The unit words are only looked
+    // for when their last letter is there at all.
+    std::size_t size = 0;
+    bool has_t = false;
+    bool has_n = false;
+    for (const char c : TrimOuterSpace(Text)) {
+        if (c == ' ')
+            continue;
+        out[size++] = c;
+        has_t = has_t || c == 'T';
+        has_n = has_n || c == 'N';
+    }
+    // "FT" before "IN", so that "IFTN" leaves an "IN" to remove.
+    if (has_t)
+        size = RemoveAllInPlace(out, size, "FT");
+    if (has_n)
+        size = RemoveAllInPlace(out, size, "IN");
+    return size;
+}
+
+std::string StripUnits(std::string_view Text) {
+    std::string result(Text.size(), '\0');
+    result.resize(StripUnitsInto(Text, result.data()));
+    return result;
+}
+
+} // namespace lengthedit

@@ -1,0 +1,16 @@
+#include "platform/controls/form.h"
+
+#include "platform/controls/form_scaling.h"
+
+#include <QEvent>
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish && !FScaled) {
+        FScaled = true;
+        ScaleForm(*this, FontScale(*this, FTextHeight));
+    }
+    return handled;
+}

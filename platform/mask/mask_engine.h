@@ -1,0 +1,83 @@
+// The state of a masked edit without its window: the mask, the shown
+// characters, the length limit and the user's undo history. Every operation
+// tells whether the shown characters changed, so that the caller can report
+// each real change exactly once.
+#pragma once
+
+#include "platform/mask/mask_editing.h"
+#include "platform/mask/mask_language.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::mask {
+
+// The result of a user's edit: whether it was taken (a refused keystroke
+// leaves even the cursor alone), whether the shown characters changed, and
+// the selection to show afterwards (a cursor when its length is 0).
+struct Outcome {
+    bool accepted = false;
+    bool changed = false;
+    Selection selection;
+};
+
+class MaskEngine {
+public:
+    // The mask as written; empty when the field has none.
+    const std::string& EditMask() const { return maskText_; }
+    // The same mask does nothing. Another one lays the characters in the
+    // current input positions out anew and sets MaxLength to its length. An
+    // unreadable mask throws EMaskError and changes nothing. Returns whether
+    // the shown characters changed.
+    bool SetEditMask(std::string_view mask);
+    bool IsMasked() const { return mask_.has_value(); }
+    const ParsedMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
+
+    // With a mask, its length; without, the limit on typing (0: none).
+    int MaxLength() const { return maxLength_; }
+    // Ignored while a mask sets the length; negative means no limit.
+    void SetMaxLength(int length);
+
+    char BlankChar() const { return mask_ ? mask_->Blank() : kDefaultBlank; }
+
+    std::string Text() const;
+    bool SetText(std::string_view text);
+    const std::string& EditText() const { return shown_; }
+    // The characters exactly as written; with a mask they must be as many as
+    // its positions (EMaskError otherwise, nothing changed).
+    bool SetEditText(std::string_view text);
+
+    // The user's edits. Typing and pasting go through Type; Backspace,
+    // Delete and cutting through Erase.
+    Outcome Type(Selection selection, std::string_view typed);
+    Outcome EraseBackward(Selection selection);
+    Outcome EraseForward(Selection selection);
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    Outcome Undo();
+    Outcome Redo();
+
+private:
+    struct Step {
+        std::string before;
+        std::string after;
+        Selection selectionBefore;
+        std::size_t cursorAfter;
+    };
+
+    Outcome Apply(Selection selection, Edit edit);
+    // A write by the program: replaces the characters and forgets the history.
+    bool Replace(std::string shown);
+
+    std::string maskText_;
+    std::optional<ParsedMask> mask_;
+    std::string shown_;
+    int maxLength_ = 0;
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
+};
+
+} // namespace platform::mask

@@ -1,0 +1,14 @@
+// The error of an edit mask that cannot be read, or of a text that a masked
+// edit cannot hold.
+#pragma once
+
+#include "platform/exceptions.h"
+
+namespace platform {
+
+class EMaskError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/widgets/application.h"
+
+#include "platform/error_text.h"
+#include "platform/exceptions.h"
+#include "platform/widgets/latin1_text.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+TApplication::ErrorBoxHook& Hook() {
+    static TApplication::ErrorBoxHook hook;
+    return hook;
+}
+
+QString TitleOf(const QString& programFile) {
+    return QString::fromStdU16String(platform::ApplicationTitle(programFile.toStdU16String()));
+}
+
+QString CurrentTitle() {
+    if (const auto* application = qobject_cast<const TApplication*>(QCoreApplication::instance()))
+        return application->Title();
+    if (QCoreApplication::instance() != nullptr)
+        return TitleOf(QCoreApplication::applicationFilePath());
+    return {};
+}
+
+// The message of `error` as shown, or nothing for the silent EAbort.
+std::optional<QString> ShownText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::EAbort&) {
+        return std::nullopt;
+    } catch (const platform::Exception& e) {
+        return platform::widgets::FromLatin1(platform::WithFullStop(e.Message()));
+    } catch (const std::exception& e) {
+        // Messages from outside the system's own code come from the run-time
+        // library, which writes UTF-8.
+        return QString::fromUtf8(platform::WithFullStop(e.what()));
+    } catch (...) {
+        return QString::fromLatin1(platform::WithFullStop("An unexpected error occurred"));
+    }
+}
+
+void ShowInBox(const QString& title, const QString& text) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+
+    // The box lives on the heap: if the window it belongs to is destroyed
+    // while it is open, the box goes with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, active);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (Hook())
+        Hook()(*box);
+    if (box)
+        box->exec();
+    delete box.data();
+
+    if (active) {
+        active->activateWindow();
+        if (focus && focus->window() == active)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QString TApplication::Title() const {
+    return TitleOf(applicationFilePath());
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    if (!error)
+        return;
+    try {
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        const std::optional<QString> text = ShownText(error);
+        if (!text)
+            return;
+        const QString title = CurrentTitle();
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+            ShowInBox(title, *text);
+        else
+            std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                         text->toLocal8Bit().constData());
+    } catch (...) {
+        std::fputs("An error could not be shown.\n", stderr);
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void TApplication::SetErrorBoxHook(ErrorBoxHook hook) {
+    Hook() = std::move(hook);
+}

@@ -1,0 +1,133 @@
+#include "platform/widgets/mask_edit.h"
+
+#include "platform/widgets/guarded_call.h"
+#include "platform/widgets/latin1_text.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+using platform::widgets::FromLatin1;
+using platform::widgets::ToLatin1;
+
+TMaskEdit::TMaskEdit(QWidget* owner) : QLineEdit(owner) {
+    // The engine owns the characters; dropped text would bypass it.
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    guard_ = connect(this, &QLineEdit::textChanged, this,
+                     [this] { platform::widgets::GuardedCall([this] { Restore(); }); });
+}
+
+TMaskEdit::~TMaskEdit() {
+    destroying_ = true;
+    disconnect(guard_);
+}
+
+QString TMaskEdit::EditMask() const {
+    return FromLatin1(engine_.EditMask());
+}
+
+void TMaskEdit::SetEditMask(const QString& mask) {
+    ShowWritten(engine_.SetEditMask(ToLatin1(mask, "The edit mask")));
+}
+
+int TMaskEdit::MaxLength() const {
+    return engine_.MaxLength();
+}
+
+void TMaskEdit::SetMaxLength(int length) {
+    engine_.SetMaxLength(length);
+}
+
+QString TMaskEdit::Text() const {
+    return FromLatin1(engine_.Text());
+}
+
+void TMaskEdit::SetText(const QString& text) {
+    ShowWritten(engine_.SetText(ToLatin1(text, "The text")));
+}
+
+QString TMaskEdit::EditText() const {
+    return FromLatin1(engine_.EditText());
+}
+
+void TMaskEdit::SetEditText(const QString& text) {
+    ShowWritten(engine_.SetEditText(ToLatin1(text, "The text")));
+}
+
+QChar TMaskEdit::BlankChar() const {
+    return QChar(static_cast<char16_t>(static_cast<unsigned char>(engine_.BlankChar())));
+}
+
+bool TMaskEdit::CanFocus() const {
+    return parentWidget() != nullptr && isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus;
+}
+
+void TMaskEdit::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TMaskEdit::Repaint() {
+    update();
+    repaint();
+}
+
+void TMaskEdit::Change() {
+    emit OnChange();
+}
+
+void TMaskEdit::KillFocus(QFocusEvent* event) {
+    InheritedKillFocus(event);
+}
+
+void TMaskEdit::InheritedKillFocus(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+}
+
+void TMaskEdit::RightButtonUp(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (contextMenuPolicy() == Qt::DefaultContextMenu)
+        ShowEditMenu(event->globalPosition().toPoint());
+}
+
+platform::mask::Selection TMaskEdit::CurrentSelection() const {
+    if (hasSelectedText())
+        return {static_cast<std::size_t>(selectionStart()),
+                static_cast<std::size_t>(selectionLength())};
+    return {static_cast<std::size_t>(cursorPosition()), 0};
+}
+
+void TMaskEdit::Show(platform::mask::Selection selection) {
+    const QScopedValueRollback<bool> showing(showing_, true);
+    const QString shown = FromLatin1(engine_.EditText());
+    if (QLineEdit::text() != shown)
+        QLineEdit::setText(shown);
+    if (selection.length > 0)
+        setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
+    else
+        setCursorPosition(static_cast<int>(selection.start));
+}
+
+void TMaskEdit::ShowWritten(bool changed) {
+    if (!changed)
+        return;
+    Show({0, 0});
+    Change();
+}
+
+void TMaskEdit::ApplyUserEdit(const platform::mask::Outcome& outcome) {
+    if (!outcome.accepted)
+        return;
+    Show(outcome.selection);
+    if (!outcome.changed)
+        return;
+    setModified(true);
+    Change();
+}
+
+void TMaskEdit::Restore() {
+    if (showing_ || QLineEdit::text() == FromLatin1(engine_.EditText()))
+        return;
+    const int cursor = cursorPosition();
+    Show({static_cast<std::size_t>(cursor), 0});
+}

@@ -1,0 +1,131 @@
+// TMaskEdit: a single-line edit whose characters follow an edit mask. The
+// mask engine holds the characters; the QLineEdit underneath only shows
+// them, and every way Qt offers to change them (keys, input methods, the
+// clipboard, undo and redo, the context menu) goes through the engine.
+// Dropping text onto the field is switched off. Texts are single-byte.
+#pragma once
+
+#include "platform/mask/mask_engine.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QString>
+
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+class TMaskEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+public:
+    explicit TMaskEdit(QWidget* owner = nullptr);
+    ~TMaskEdit() override;
+
+    // The mask as written ("" for none). The same mask does nothing; another
+    // lays the current characters out anew and sets MaxLength to its length.
+    // An unreadable mask throws EMaskError and changes nothing.
+    QString EditMask() const;
+    void SetEditMask(const QString& mask);
+    // With a mask, its length (a write is ignored); without one, the limit
+    // on typing, 0 for none.
+    int MaxLength() const;
+    void SetMaxLength(int length);
+    // The shown text at full length, every literal in its place (when the
+    // mask keeps literals in the text) and every empty position a space. A
+    // write places the text into the mask.
+    QString Text() const;
+    void SetText(const QString& text);
+    // The characters shown. A write shows them exactly as written; with a
+    // mask it must have the mask's length (EMaskError otherwise).
+    QString EditText() const;
+    void SetEditText(const QString& text);
+    QChar BlankChar() const;
+
+    // True when the field sits in a window, it and every parent up to the
+    // window are visible and enabled, and it takes the focus.
+    bool CanFocus() const;
+    // Gives the field the keyboard focus within its window.
+    void SetFocus();
+    // True from the start of the destructor on.
+    bool Destroying() const { return destroying_; }
+    // Invalidates the field and redraws it at once.
+    void Repaint();
+
+    // QLineEdit's own writers, routed through the engine when called on a
+    // TMaskEdit: setText and clear write Text, insert types.
+    void setText(const QString& text) { SetText(text); }
+    void insert(const QString& text);
+
+public slots:
+    void clear() { SetText(QString()); }
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+
+signals:
+    void OnChange();
+
+protected:
+    // Called once, synchronously, after every change of the shown
+    // characters: by the user (typing, deletion, paste, cut, undo, redo) and
+    // by SetEditMask, SetText and SetEditText, also before the field is
+    // shown. The base emits OnChange. An exception from a user's edit goes
+    // to TApplication::HandleException once the field is consistent; one
+    // from a setter goes to the setter's caller.
+    virtual void Change();
+    // The field lost the keyboard focus. The base does QLineEdit's handling.
+    virtual void KillFocus(QFocusEvent* event);
+    void InheritedKillFocus(QFocusEvent* event);
+    // Puts text from a clipboard into the field: Ctrl+V, the edit menu and
+    // the middle button all come here. The base types it in position by
+    // position.
+    virtual void PasteText(const QString& text);
+    // Types `typed` over `length` characters from `start` as the user would:
+    // one undoable edit, reported by Change once when the characters changed.
+    // The cursor then rests at `cursor`, or where the typing left it when
+    // `cursor` is negative.
+    void TypeOver(int start, int length, const QString& typed, int cursor = -1);
+    // The right mouse button was released over the field. The base does
+    // QLineEdit's handling and then opens the edit menu, as the context
+    // menu follows the release of the button.
+    virtual void RightButtonUp(QMouseEvent* event);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    platform::mask::Selection CurrentSelection() const;
+    // Shows the engine's characters in the line edit, with `selection`.
+    void Show(platform::mask::Selection selection);
+    // After a write by the program: shows the characters, cursor at the start.
+    void ShowWritten(bool changed);
+    // After a user's edit: shows it, then reports a change.
+    void ApplyUserEdit(const platform::mask::Outcome& outcome);
+    void TypeText(const QString& typed);
+    void EraseSelection();
+    void HandleKey(QKeyEvent* event);
+    void ShowEditMenu(const QPoint& globalPosition);
+    // Puts back the engine's characters when something bypassed it.
+    void Restore();
+
+    platform::mask::MaskEngine engine_;
+    bool showing_ = false;
+    bool destroying_ = false;
+    QMetaObject::Connection guard_;
+};

@@ -1,0 +1,223 @@
+// The ways Qt lets a user change a line edit's text, each turned into an
+// edit of the mask engine.
+#include "platform/widgets/mask_edit.h"
+
+#include "platform/widgets/guarded_call.h"
+#include "platform/widgets/latin1_text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+using platform::widgets::GuardedCall;
+using platform::widgets::TypableLatin1;
+
+namespace {
+
+// Text a key press types: not with Control (shortcuts), but with AltGr,
+// which arrives as Control and Alt together.
+bool TypesText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    return modifiers != Qt::ControlModifier &&
+           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+QString ClipboardText(QClipboard::Mode mode) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->text(mode) : QString();
+}
+
+} // namespace
+
+void TMaskEdit::TypeText(const QString& typed) {
+    if (isReadOnly())
+        return;
+    const std::string characters = TypableLatin1(typed);
+    if (!characters.empty())
+        ApplyUserEdit(engine_.Type(CurrentSelection(), characters));
+}
+
+void TMaskEdit::EraseSelection() {
+    if (!isReadOnly() && hasSelectedText())
+        ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
+}
+
+void TMaskEdit::insert(const QString& text) {
+    TypeText(text);
+}
+
+void TMaskEdit::cut() {
+    if (isReadOnly() || !hasSelectedText())
+        return;
+    copy();
+    EraseSelection();
+}
+
+void TMaskEdit::paste() {
+    PasteText(ClipboardText(QClipboard::Clipboard));
+}
+
+void TMaskEdit::PasteText(const QString& text) {
+    TypeText(text);
+}
+
+void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor) {
+    if (isReadOnly())
+        return;
+    platform::mask::Outcome outcome = engine_.Type(
+        {static_cast<std::size_t>(start), static_cast<std::size_t>(length)}, TypableLatin1(typed));
+    if (outcome.accepted && cursor >= 0)
+        outcome.selection = {static_cast<std::size_t>(cursor), 0};
+    ApplyUserEdit(outcome);
+}
+
+void TMaskEdit::undo() {
+    if (!isReadOnly())
+        ApplyUserEdit(engine_.Undo());
+}
+
+void TMaskEdit::redo() {
+    if (!isReadOnly())
+        ApplyUserEdit(engine_.Redo());
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+    GuardedCall([&] { HandleKey(event); });
+}
+
+void TMaskEdit::HandleKey(QKeyEvent* event) {
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event == QKeySequence::Undo) {
+        undo();
+    } else if (event == QKeySequence::Redo) {
+        redo();
+    } else if (event == QKeySequence::Cut) {
+        cut();
+    } else if (event == QKeySequence::Paste) {
+        paste();
+    } else if (event == QKeySequence::DeleteStartOfWord) {
+        cursorWordBackward(true);
+        EraseSelection();
+    } else if (event == QKeySequence::DeleteEndOfWord) {
+        cursorWordForward(true);
+        EraseSelection();
+    } else if (event == QKeySequence::DeleteEndOfLine) {
+        end(true);
+        EraseSelection();
+    } else if (event == QKeySequence::DeleteCompleteLine) {
+        selectAll();
+        EraseSelection();
+    } else if (event->key() == Qt::Key_Backspace) {
+        ApplyUserEdit(engine_.EraseBackward(CurrentSelection()));
+    } else if (event->key() == Qt::Key_Delete) {
+        ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
+    } else if (TypesText(event)) {
+        TypeText(event->text());
+    } else {
+        // Moving, selecting, copying and the keys a line edit leaves to its
+        // window; anything of QLineEdit's that would still change the text
+        // is put back by Restore.
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Only what an input method commits is typed; text being composed is
+    // not shown in the field.
+    GuardedCall([&] { TypeText(event->commitString()); });
+    event->accept();
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* event) {
+    if (destroying_) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    GuardedCall([&] { KillFocus(event); });
+}
+
+void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    GuardedCall([&] {
+        if (event->button() == Qt::RightButton) {
+            RightButtonUp(event);
+            return;
+        }
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->button() == Qt::MiddleButton && clipboard != nullptr &&
+            clipboard->supportsSelection()) {
+            // The selection clipboard is pasted where the button went up.
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            PasteText(clipboard->text(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    });
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    // From the mouse the menu follows the release of the button
+    // (RightButtonUp); here come only the menu key and Shift+F10.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        return;
+    GuardedCall([&] { ShowEditMenu(event->globalPos()); });
+}
+
+void TMaskEdit::ShowEditMenu(const QPoint& globalPosition) {
+    QMenu menu(this);
+    const bool writable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [&](const char* name, const QString& label, QKeySequence::StandardKey key,
+                         bool enabled, auto run) {
+        QAction* action = menu.addAction(label);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [run] { GuardedCall(run); });
+    };
+    add("edit-undo", tr("&Undo"), QKeySequence::Undo, writable && engine_.CanUndo(),
+        [this] { undo(); });
+    add("edit-redo", tr("&Redo"), QKeySequence::Redo, writable && engine_.CanRedo(),
+        [this] { redo(); });
+    menu.addSeparator();
+    add("edit-cut", tr("Cu&t"), QKeySequence::Cut, writable && selected, [this] { cut(); });
+    add("edit-copy", tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+    add("edit-paste", tr("&Paste"), QKeySequence::Paste,
+        writable && !ClipboardText(QClipboard::Clipboard).isEmpty(), [this] { paste(); });
+    add("edit-delete", tr("Delete"), QKeySequence::Delete, writable && selected,
+        [this] { EraseSelection(); });
+    menu.addSeparator();
+    add("select-all", tr("Select All"), QKeySequence::SelectAll, !EditText().isEmpty(),
+        [this] { selectAll(); });
+    menu.exec(globalPosition);
+}
+
+void TMaskEdit::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void TMaskEdit::dragMoveEvent(QDragMoveEvent* event) {
+    event->ignore();
+}
+
+void TMaskEdit::dropEvent(QDropEvent* event) {
+    event->ignore();
+}

@@ -1,0 +1,147 @@
+// ParseDecimal against the C library's strtod in its own "C" locale, which
+// rounds correctly and shares no code with the reader under test.
+#include "lengthedit/core/decimal_parse.h"
+
+#include "platform/exceptions.h"
+#include "platform/regional_settings.h"
+#include "same_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Reference(const std::string& text) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text.c_str(), nullptr, c_locale);
+}
+
+std::string RandomNumber(std::mt19937_64& random) {
+    auto uniform = [&](int low, int high) {
+        return static_cast<int>(low + random() % static_cast<std::uint64_t>(high - low + 1));
+    };
+    const int roll = uniform(0, 99);
+    const int count = roll < 70 ? uniform(1, 20) : roll < 95 ? uniform(21, 60) : uniform(61, 800);
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + random() % 10);
+    const int point = uniform(0, count);
+    std::string text = random() % 2 ? "-" : (random() % 8 ? "" : "+");
+    if (random() % 6 == 0) {
+        text += digits; // no separator
+    } else {
+        text += digits.substr(0, point) + "." + digits.substr(point);
+    }
+    // Spread the magnitude from below the subnormals to beyond the largest
+    // double; a third stays near the magnitudes of the display.
+    const int exponent = roll % 3 == 0 ? uniform(-25, 25) : uniform(-345, 312) - point;
+    if (exponent != 0 || random() % 4 == 0) {
+        text += random() % 2 ? "E" : "e";
+        if (exponent < 0)
+            text += "-";
+        else if (random() % 3 == 0)
+            text += "+";
+        if (random() % 5 == 0)
+            text += "000";
+        text += std::to_string(std::abs(exponent));
+    }
+    return text;
+}
+
+// The exact decimal expansion of a value held exactly in long double.
+std::string Exact(long double value) {
+    std::vector<char> text(1200);
+    std::snprintf(text.data(), text.size(), "%.1100Le", value);
+    std::string number(text.data());
+    const std::size_t e = number.find('e');
+    std::size_t last = e;
+    while (number[last - 1] == '0')
+        --last;
+    if (number[last - 1] == '.')
+        --last;
+    return number.substr(0, last) + "|" + number.substr(e);
+}
+
+// Halfway points between neighbouring doubles, and texts just above and just
+// below them: the cases a reader without exact arithmetic gets wrong.
+std::vector<std::string> HalfwayTexts(std::mt19937_64& random) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t bits = random() >> 1;
+        double low;
+        std::memcpy(&low, &bits, sizeof low);
+        if (i % 10 == 0)
+            low = std::ldexp(static_cast<double>(random() >> 11), -1074); // subnormal or near
+        if (i == 0)
+            low = std::numeric_limits<double>::max();
+        if (!std::isfinite(low))
+            continue;
+        const long double high = std::isinf(std::nextafter(low, INFINITY))
+                                     ? std::ldexp(1.0L, 1024)
+                                     : static_cast<long double>(std::nextafter(low, INFINITY));
+        const std::string exact = Exact((static_cast<long double>(low) + high) / 2);
+        const std::size_t bar = exact.find('|');
+        const std::string mantissa = exact.substr(0, bar);
+        const std::string exponent = exact.substr(bar + 1);
+        texts.push_back(mantissa + exponent);
+        texts.push_back(mantissa + (mantissa.find('.') == std::string::npos ? ".0" : "") +
+                        "000000001" + exponent);
+        // Truncated: just below the halfway point.
+        const std::size_t keep = std::min(mantissa.size() - 1, std::size_t{17 + random() % 20});
+        if (keep > 2)
+            texts.push_back(mantissa.substr(0, keep) + exponent);
+    }
+    return texts;
+}
+
+TEST(ParseDecimalReference, AgreesWithCorrectlyRoundedStrtod) {
+    std::mt19937_64 random(99);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back(RandomNumber(random));
+    for (std::string& text : HalfwayTexts(random))
+        texts.push_back(std::move(text));
+    ASSERT_GE(texts.size(), 30000u);
+
+    int failures = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        const double expected = Reference(text);
+        // A quarter under a comma separator, some with the unit of the display.
+        const bool comma = i % 4 == 1;
+        std::string shown = text;
+        if (comma)
+            std::replace(shown.begin(), shown.end(), '.', ',');
+        if (i % 3 == 0)
+            shown = " " + shown + "   IN";
+        platform::ScopedDecimalSeparator separator(comma ? ',' : '.');
+        std::string outcome;
+        try {
+            const double actual = lengthedit::ParseDecimal(shown);
+            if (std::isinf(expected))
+                outcome = "no overflow, got " + coretest::Hex(actual);
+            else if (!coretest::SameBits(expected, actual))
+                outcome = "expected " + coretest::Hex(expected) + ", got " + coretest::Hex(actual);
+        } catch (const platform::EOverflow&) {
+            if (!std::isinf(expected))
+                outcome = "unexpected overflow";
+        } catch (const platform::Exception& error) {
+            outcome = "unexpected " + error.Message();
+        }
+        if (!outcome.empty() && ++failures <= 10)
+            ADD_FAILURE() << "'" << shown << "': " << outcome;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace

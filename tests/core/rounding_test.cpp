@@ -1,0 +1,83 @@
+#include "lengthedit/core/rounding.h"
+
+#include "platform/exceptions.h"
+#include "same_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using coretest::SameBits;
+using lengthedit::RoundToIncrement;
+
+struct RoundCase {
+    double value;
+    double increment;
+    double expected;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << coretest::Hex(c.value) << " by " << coretest::Hex(c.increment);
+}
+
+class RoundToIncrementTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToIncrementTest, RoundsTheMagnitudeAndRestoresTheSign) {
+    const RoundCase& c = GetParam();
+    EXPECT_TRUE(SameBits(c.expected, RoundToIncrement(c.value, c.increment)))
+        << c.value << " by " << c.increment;
+}
+
+constexpr double kSixteenth = 0.0625;
+constexpr double kTenth = 0.1;
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundToIncrementTest,
+    testing::Values(RoundCase{66.5, kSixteenth, 66.5}, RoundCase{0.0, kSixteenth, 0.0},
+                    RoundCase{-0.0, kSixteenth, -0.0}, RoundCase{66.53, kSixteenth, 66.5},
+                    RoundCase{66.55, kSixteenth, 66.5625}, RoundCase{-66.55, kSixteenth, -66.5625},
+                    RoundCase{1.03125, kSixteenth, 1.0625},
+                    RoundCase{-1.03125, kSixteenth, -1.0625}, RoundCase{1.03124, kSixteenth, 1.0},
+                    RoundCase{1.0312494, kSixteenth, 1.0625}, RoundCase{-0.01, kSixteenth, -0.0},
+                    RoundCase{66.499992, kSixteenth, 66.5},
+                    // The threshold against a double fraction: the double nearest to
+                    // 0.49999 stays down, the next one up goes up.
+                    RoundCase{0.49999, 1.0, 0.0}, RoundCase{std::nextafter(0.49999, 1.0), 1.0, 1.0},
+                    RoundCase{-0.49999, 1.0, -0.0}, RoundCase{7.5, 1.0, 8.0},
+                    // Increment 1/10: the extended quotient decides.
+                    RoundCase{0.3, kTenth, 0.30000000000000004},
+                    RoundCase{126.8, kTenth,
+                              std::nextafter(126.8, kInf)}, // 1267.99999... is not whole
+                    RoundCase{0x1p60, kSixteenth, 0x1p60}, RoundCase{-0x1p60, kTenth, -0x1p60},
+                    RoundCase{1e300, kSixteenth, 1e300}, // the quotient stays finite in extended
+                    // Outside the domain nothing is rounded.
+                    RoundCase{kInf, kSixteenth, kInf}, RoundCase{-kInf, kSixteenth, -kInf},
+                    RoundCase{66.55, 0.0, 66.55}, RoundCase{66.55, -kSixteenth, 66.55},
+                    RoundCase{66.55, kInf, 66.55}));
+
+TEST(RoundToIncrementDomain, NotANumberPassesThrough) {
+    EXPECT_TRUE(std::isnan(RoundToIncrement(std::nan(""), kSixteenth)));
+    EXPECT_TRUE(SameBits(66.55, RoundToIncrement(66.55, std::nan(""))));
+}
+
+TEST(IncrementOf, IsTheReciprocalAsADouble) {
+    EXPECT_TRUE(SameBits(0.0625, lengthedit::IncrementOf(16)));
+    EXPECT_TRUE(SameBits(0.03125, lengthedit::IncrementOf(32)));
+    EXPECT_TRUE(SameBits(0.1, lengthedit::IncrementOf(10)));
+    EXPECT_TRUE(SameBits(-0.25, lengthedit::IncrementOf(-4)));
+}
+
+TEST(IncrementOf, ZeroIsADivisionByZero) {
+    try {
+        lengthedit::IncrementOf(0);
+        ADD_FAILURE() << "no exception";
+    } catch (const platform::EZeroDivide& error) {
+        EXPECT_EQ(error.Message(), "Floating point division by zero");
+    }
+}
+
+} // namespace

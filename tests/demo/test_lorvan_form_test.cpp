@@ -1,0 +1,292 @@
+// The area test form end to end: the real form, driven by real key and
+// mouse events.
+#include "message_box_watcher.h"
+#include "test_lorvan_form.h"
+
+#include "platform/widgets/application.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+struct RunningForm {
+    RunningForm() : form(std::make_unique<TfrmTestLorvan>()) {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        (void)QTest::qWaitForWindowActive(form.get());
+        QCoreApplication::processEvents();
+    }
+
+    // Clicks into `field` and types `keys` from position `at`.
+    void Type(TMaskLorvan* field, int at, const char* keys) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(5, field->height() / 2));
+        field->setCursorPosition(at);
+        QTest::keyClicks(field, keys);
+    }
+
+    void Choose(TRadioGroup* group, int item) {
+        QRadioButton* button = group->Button(item);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    }
+
+    // 1 ft 6 in wide.
+    void TypeWidth() {
+        Type(form->editWidth, 3, "1");
+        Type(form->editWidth, 8, "6");
+    }
+
+    QStringList Results() const {
+        return {form->lblAreaIn->text(), form->lblAreaFt->text(), form->lblDecIn->text(),
+                form->lblDecFt->text()};
+    }
+
+    std::unique_ptr<TfrmTestLorvan> form;
+};
+
+QString Shown(const TMaskLorvan* field) {
+    return field->EditText();
+}
+
+const QStringList kStoredResults{"0.0", "0.0", "0.0", "0.0"};
+
+} // namespace
+
+class TestLorvanFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpRunsNoHandlerAndFocusesWidth() {
+        RunningForm r;
+        QCOMPARE(r.Results(), kStoredResults);
+        QCOMPARE(QApplication::focusWidget(), r.form->editWidth);
+        QCOMPARE(r.form->windowTitle(), QString("Test Lorvan Control"));
+        for (TMaskLorvan* field : {r.form->editWidth, r.form->editLength}) {
+            // The stored text as the mask placed it; no refresh has run.
+            QCOMPARE(Shown(field), QString("____ - __ __/_0"));
+            QCOMPARE(field->Text(), QString("     -      / 0"));
+            QCOMPARE(field->Mode(), 0);
+            QCOMPARE(field->RoundTo(), 16);
+            QCOMPARE(field->DecInch(), 0.0);
+        }
+        QCOMPARE(r.form->radMode->ItemIndex(), 0);
+        QVERIFY(r.form->radMode->Button(0)->isChecked());
+        QCOMPARE(r.form->radRound->ItemIndex(), 0);
+        QCOMPARE(r.form->btnClose->text(), QString("&Close"));
+    }
+
+    void widthAndLengthGiveTheAreas() {
+        RunningForm r;
+        r.TypeWidth();
+        QCOMPARE(r.Results(), QStringList({"0", "0", "18", "1.5"}));
+        r.Type(r.form->editLength, 3, "2");
+        QCOMPARE(r.Results(), QStringList({"432", "3", "18", "1.5"}));
+    }
+
+    void changingOnlyTheLengthRewritesAllFour() {
+        RunningForm r;
+        r.TypeWidth();
+        for (TLabel* result :
+             {r.form->lblAreaIn, r.form->lblAreaFt, r.form->lblDecIn, r.form->lblDecFt})
+            result->SetCaption("stale");
+        r.Type(r.form->editLength, 3, "2");
+        QCOMPARE(r.Results(), QStringList({"432", "3", "18", "1.5"}));
+    }
+
+    void resultLabelsGrowWithTheirText() {
+        RunningForm r;
+        const int stored = r.form->lblDecFt->width();
+        r.Type(r.form->editWidth, 8, "1");
+        QCOMPARE(r.form->lblDecFt->text(), QString("0.0833333333333333"));
+        QVERIFY(r.form->lblDecFt->width() > stored);
+        QCOMPARE(r.form->lblDecFt->size(), r.form->lblDecFt->sizeHint());
+    }
+
+    void choosingAModeSwitchesOnlyWidth_data() {
+        QTest::addColumn<bool>("typeWidthFirst");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("results");
+        // Both lengths zero: every label shows the decimal text of zero.
+        QTest::newRow("Decimal Inch at start-up")
+            << false << 1 << "0      .       IN" << QStringList({"0", "0", "0", "0"});
+        QTest::newRow("Decimal Ft at start-up")
+            << false << 2 << "0      .       FT" << QStringList({"0", "0", "0", "0"});
+        QTest::newRow("Decimal Inch")
+            << true << 1 << "18     .       IN" << QStringList({"0", "0", "18", "1.5"});
+        QTest::newRow("Decimal Ft")
+            << true << 2 << "1      .5      FT" << QStringList({"0", "0", "18", "1.5"});
+    }
+    void choosingAModeSwitchesOnlyWidth() {
+        QFETCH(bool, typeWidthFirst);
+        QFETCH(int, item);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, results);
+        RunningForm r;
+        if (typeWidthFirst) {
+            r.TypeWidth();
+            // Stale labels prove the choice recomputes them at once.
+            r.form->lblDecIn->SetCaption("stale");
+        }
+        r.Choose(r.form->radMode, item);
+        QCOMPARE(r.form->editWidth->Mode(), item);
+        QCOMPARE(Shown(r.form->editWidth), shown);
+        QCOMPARE(r.Results(), results);
+        QCOMPARE(r.form->editLength->Mode(), 0);
+        QCOMPARE(Shown(r.form->editLength), QString("____ - __ __/_0"));
+    }
+
+    void roundingChoiceSetsWidthOnly() {
+        RunningForm r;
+        r.Choose(r.form->radRound, 1);
+        QCOMPARE(r.form->editWidth->RoundTo(), 32);
+        QCOMPARE(r.form->editLength->RoundTo(), 16);
+        QCOMPARE(r.Results(), QStringList({"0", "0", "0", "0"}));
+        r.Choose(r.form->radRound, 0);
+        QCOMPARE(r.form->editWidth->RoundTo(), 16);
+        QCOMPARE(r.form->editLength->RoundTo(), 16);
+    }
+
+    void rightClickLeavesTheModeGroupBehind() {
+        RunningForm r;
+        QTest::mouseClick(r.form->editWidth, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+        QCOMPARE(r.form->editWidth->Mode(), 1);
+        QCOMPARE(r.form->radMode->ItemIndex(), 0);
+        QVERIFY(r.form->radMode->Button(0)->isChecked());
+        // The item still shown as selected: no handler runs, the mode stays.
+        r.Choose(r.form->radMode, 0);
+        QCOMPARE(r.form->editWidth->Mode(), 1);
+        QCOMPARE(r.Results(), kStoredResults);
+        // Another item does reach the field.
+        r.Choose(r.form->radMode, 2);
+        QCOMPARE(r.form->editWidth->Mode(), 2);
+    }
+
+    void refusedEntryIsReportedOnceWithTheTitle() {
+        MessageBoxWatcher boxes;
+        RunningForm r;
+        // 1 inch is taken in; 13 inches are refused and change nothing.
+        r.Type(r.form->editWidth, 7, "13");
+        QCOMPARE(r.form->editWidth->DecInch(), 1.0);
+        QCOMPARE(r.Results(), QStringList({"0", "0", "1", "0.0833333333333333"}));
+        QTest::keyClick(r.form->editWidth, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        const ShownBox box = boxes.Boxes()[0];
+        QCOMPARE(box.caption, static_cast<TApplication*>(qApp)->Title());
+        QCOMPARE(box.text, QString("Inch cannot be greater than 11."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, 1);
+        QTRY_COMPARE(QApplication::focusWidget(), r.form->editWidth);
+        QTest::qWait(50);
+        QCOMPARE(boxes.Boxes().size(), 1);
+    }
+
+    void closingWays_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+C in Width") << "editWidth" << int(Qt::Key_C) << int(Qt::AltModifier);
+        QTest::newRow("C on the mode group") << "radMode" << int(Qt::Key_C) << 0;
+        QTest::newRow("C on the rounding group") << "radRound" << int(Qt::Key_C) << 0;
+        QTest::newRow("C on Close") << "btnClose" << int(Qt::Key_C) << 0;
+        QTest::newRow("Space on Close") << "btnClose" << int(Qt::Key_Space) << 0;
+        QTest::newRow("mouse on Close") << "mouse" << 0 << 0;
+        // What the title bar's close box and Alt+F4 send to the window.
+        QTest::newRow("close box") << "window" << 0 << 0;
+    }
+    void closingWays() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        RunningForm r;
+        QSignalSpy closeClicks(r.form->btnClose, &TBitBtn::OnClick);
+        QWidget* target = r.form->btnClose;
+        if (focus == "editWidth")
+            target = r.form->editWidth;
+        else if (focus == "radMode")
+            target = r.form->radMode->Button(0);
+        else if (focus == "radRound")
+            target = r.form->radRound->Button(0);
+        if (focus == "mouse") {
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else if (focus == "window") {
+            QCoreApplication::postEvent(r.form->windowHandle(), new QCloseEvent);
+        } else {
+            target->setFocus(Qt::TabFocusReason);
+            QVERIFY(target->hasFocus());
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QTRY_VERIFY(!r.form->isVisible());
+        // Closing is the button's own doing: btnCloseClick is never reached.
+        QCOMPARE(closeClicks.count(), 0);
+    }
+
+    void letterCInALengthFieldGoesToTheField() {
+        RunningForm r;
+        r.form->editLength->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(r.form->editLength, Qt::Key_C);
+        QTest::keyClicks(r.form->editLength, "cC");
+        QCoreApplication::processEvents();
+        QVERIFY(r.form->isVisible());
+        QVERIFY(r.form->editLength->hasFocus());
+    }
+
+    void tabOrderFollowsTheStoredOrder() {
+        RunningForm r;
+        const QList<QWidget*> expected{r.form->editLength, r.form->radMode->Button(0),
+                                       r.form->radRound->Button(0), r.form->btnClose,
+                                       r.form->editWidth};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // Every caption shows whole in the font of this desktop: each control
+    // lies within its parent, siblings do not overlap, and texts fit.
+    void everyCaptionFits() {
+        RunningForm r;
+        const int textHeight = QFontMetrics(r.form->font()).height();
+        QCOMPARE(r.form->height(), qRound(260.0 * textHeight / 13));
+        QVERIFY(r.form->width() >= qRound(406.0 * textHeight / 13));
+        const QList<QWidget*> parents{r.form.get(), r.form->GroupBox1, r.form->GroupBox2};
+        for (QWidget* parent : parents) {
+            const QList<QWidget*> children =
+                parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* child : children) {
+                QVERIFY2(parent->rect().contains(child->geometry()),
+                         qPrintable(child->objectName()));
+                for (QWidget* other : children)
+                    QVERIFY2(child == other || !child->geometry().intersects(other->geometry()),
+                             qPrintable(child->objectName() + " overlaps " + other->objectName()));
+            }
+        }
+        for (const TLabel* label : r.form->findChildren<TLabel*>())
+            QCOMPARE(label->size(), label->sizeHint());
+        for (TRadioGroup* group : {r.form->radMode, r.form->radRound})
+            for (int item = 0; item < group->Items().size(); ++item) {
+                const QRadioButton* button = group->Button(item);
+                QVERIFY(button->width() >= button->sizeHint().width());
+                QVERIFY(button->height() >= button->fontMetrics().height());
+                QVERIFY(group->contentsRect().contains(button->geometry()));
+                if (item > 0)
+                    QVERIFY(!button->geometry().intersects(group->Button(item - 1)->geometry()));
+            }
+        QVERIFY(r.form->btnClose->width() >= r.form->btnClose->sizeHint().width());
+        QVERIFY(r.form->editWidth->height() >= r.form->editWidth->minimumSizeHint().height());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestLorvanFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_lorvan_form_test.moc"

@@ -1,0 +1,77 @@
+#include "lengthedit/core/feet_inch_entry.h"
+#include "lengthedit/core/lorvan_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using lengthedit::FeetInchEntryText;
+
+const std::string kOutOfRange = "Length must be more than -1000 feet and less than 10000 feet";
+const std::string kNotThirtySeconds = "Length must be a whole number of 32nds of an inch";
+const std::string kNotFinite = "Length must be a finite number";
+
+template <class Call> std::string MessageOf(Call call) {
+    try {
+        call();
+    } catch (const lengthedit::ELorvanError& e) {
+        return e.Message();
+    }
+    return "(nothing thrown)";
+}
+
+struct FractionCase {
+    std::int64_t numerator;
+    std::int64_t denominator;
+    const char* text;
+};
+
+class FeetInchEntryOfAFraction : public testing::TestWithParam<FractionCase> {};
+
+TEST_P(FeetInchEntryOfAFraction, ShowsItExactlyInLowestTerms) {
+    const FractionCase& c = GetParam();
+    EXPECT_EQ(FeetInchEntryText(c.numerator, c.denominator), c.text)
+        << c.numerator << "/" << c.denominator;
+}
+
+//                                        "123456789012345"
+INSTANTIATE_TEST_SUITE_P(
+    Table, FeetInchEntryOfAFraction,
+    testing::Values(FractionCase{133, 2, "   5 -  6  1/ 2"},
+                    FractionCase{-133, 2, "-  5 -  6  1/ 2"},
+                    FractionCase{-13, 2, "-  0 -  6  1/ 2"}, FractionCase{0, 1, "   0 -  0  0/ 0"},
+                    FractionCase{4, 8, "   0 -  0  1/ 2"}, FractionCase{3, 32, "   0 -  0  3/32"},
+                    FractionCase{99, 32, "   0 -  3  3/32"},
+                    FractionCase{144, 1, "  12 -  0  0/ 0"},
+                    FractionCase{288, 2, "  12 -  0  0/ 0"},
+                    FractionCase{(9999 * 12 + 11) * 32 + 31, 32, "9999 - 11 31/32"},
+                    FractionCase{-((999 * 12 + 11) * 16 + 15), 16, "-999 - 11 15/16"},
+                    FractionCase{1600, 160, "   0 - 10  0/ 0"}));
+
+TEST(FeetInchEntryText, RefusesWhatTheTemplateCannotHold) {
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(10000 * 12, 1); }), kOutOfRange);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(-1000 * 12, 1); }), kOutOfRange);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(1, 64); }), kNotThirtySeconds);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(1, 3); }), kNotThirtySeconds);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(96, 160); }), kNotThirtySeconds); // 3/5
+}
+
+TEST(FeetInchEntryText, TakesALengthInInches) {
+    EXPECT_EQ(FeetInchEntryText(66.5), "   5 -  6  1/ 2");
+    EXPECT_EQ(FeetInchEntryText(-14.25), "-  1 -  2  1/ 4");
+    EXPECT_EQ(FeetInchEntryText(-0.0), "   0 -  0  0/ 0");
+    EXPECT_EQ(FeetInchEntryText(3.09375), "   0 -  3  3/32");
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(0.1); }), kNotThirtySeconds);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(1.0 / 64.0); }), kNotThirtySeconds);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(120000.0); }), kOutOfRange);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(1e300); }), kOutOfRange);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(std::numeric_limits<double>::infinity()); }),
+              kNotFinite);
+    EXPECT_EQ(MessageOf([] { FeetInchEntryText(std::nan("")); }), kNotFinite);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "lengthedit/core/length_notation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using lengthedit::ReadLengthNotation;
+
+struct NotationCase {
+    const char* text;
+    double inches;
+};
+
+void PrintTo(const NotationCase& c, std::ostream* os) {
+    *os << "'" << c.text << "'";
+}
+
+class ReadsALength : public testing::TestWithParam<NotationCase> {};
+
+TEST_P(ReadsALength, GivesTheExactLengthInInches) {
+    const NotationCase& c = GetParam();
+    const std::optional<double> inches = ReadLengthNotation(c.text);
+    ASSERT_TRUE(inches.has_value()) << "'" << c.text << "'";
+    EXPECT_EQ(c.inches, *inches) << "'" << c.text << "'";
+    EXPECT_EQ(std::signbit(c.inches), std::signbit(*inches)) << "'" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, ReadsALength,
+    testing::Values(
+        NotationCase{"5' 6-1/2\"", 66.5}, NotationCase{"5'6 1/2\"", 66.5},
+        NotationCase{"5 ft 6 1/2 in", 66.5}, NotationCase{"5'-6\"", 66.0},
+        NotationCase{"66.5\"", 66.5}, NotationCase{"66 1/2\"", 66.5}, NotationCase{"5.5'", 66.0},
+        NotationCase{"-1' 2 1/4\"", -14.25},
+        // Typographic primes, closing quotes, minus sign and vulgar fractions.
+        NotationCase{"5\u2032 6-1/2\u2033", 66.5}, NotationCase{"5\u2019 6\u201D", 66.0},
+        NotationCase{"5\u2032 6\u00BD\u2033", 66.5},
+        NotationCase{"\u22121\u2032 2\u00BC\u2033", -14.25},
+        NotationCase{"6\u20131\u20442\u2033", 6.5}, NotationCase{"5\u00A0ft\u202F6\u00A0in", 66.0},
+        // Fractions not in lowest terms, alone and after a whole number.
+        NotationCase{"4/8\"", 0.5}, NotationCase{"6 4/8\"", 6.5}, NotationCase{"3/2\"", 1.5},
+        NotationCase{"1/64\"", 0.015625}, NotationCase{"6 3 / 32\"", 6.09375},
+        // The words, in any case, and their abbreviations with a full stop.
+        NotationCase{"5 feet 6 inches", 66.0}, NotationCase{"1 foot", 12.0},
+        NotationCase{"1 inch", 1.0}, NotationCase{"5FT 6IN", 66.0},
+        NotationCase{"5 ft. 6 in.", 66.0}, NotationCase{"5ft6in", 66.0},
+        NotationCase{"2.5 In", 2.5}, NotationCase{"5 ft 6 1/2\"", 66.5},
+        // Two apostrophes for inches; the inch mark after feet left out.
+        NotationCase{"6''", 6.0}, NotationCase{"5' 6", 66.0}, NotationCase{"5' 6 1/2", 66.5},
+        NotationCase{"5'", 60.0}, NotationCase{"5' - 6\"", 66.0}, NotationCase{"5 1/2'", 66.0},
+        NotationCase{"+2'", 24.0}, NotationCase{".5\"", 0.5}, NotationCase{"5.'", 60.0},
+        NotationCase{"  5' 6\"\r\n", 66.0}, NotationCase{"\t-6\"", -6.0}, NotationCase{"0'", 0.0},
+        NotationCase{"-0\"", -0.0},
+        // More inches than a foot holds still say one length.
+        NotationCase{"5' 14\"", 74.0},
+        // The field's own decimal displays.
+        NotationCase{"66     .5      IN", 66.5}, NotationCase{"-0     .03125  IN", -0.03125},
+        NotationCase{"5      .541666 FT", 5.541666 * 12.0},
+        NotationCase{"66     .       IN", 66.0}));
+
+class IsNoLength : public testing::TestWithParam<const char*> {};
+
+TEST_P(IsNoLength, GivesNothing) {
+    EXPECT_FALSE(ReadLengthNotation(GetParam()).has_value()) << "'" << GetParam() << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainPasting, IsNoLength,
+                         testing::Values("", "   ", "66", "5 6", "-", "'", "\"", ".\"",
+                                         "   5 -  6  1/ 2", "5 -  6  1/ 2", "\u00BD", "abc",
+                                         "5 yards", "5m", "1e3\"", "5' 6'", "6\" 5'", "5 in 6 ft",
+                                         "1/0\"", "6 3/2\"", "6.5 1/2\"", "--5'", "5' -6-\"",
+                                         "5' -", "5'6\"7", "5\u00B0", "1,5'", "5'' 6\"",
+                                         "5' 6\" more", "5\u2032\u2032\u2032",
+                                         "99999999999999999999999\"", "6\u201C",
+                                         "\xff\xfe"
+                                         "5'"));
+
+TEST(ReadLengthNotation, TakesTheUsersDecimalSeparatorBesidesThePoint) {
+    EXPECT_EQ(ReadLengthNotation("1,5'", ','), 18.0);
+    EXPECT_EQ(ReadLengthNotation("66,5\"", ','), 66.5);
+    EXPECT_EQ(ReadLengthNotation("66.5\"", ','), 66.5);
+    EXPECT_EQ(ReadLengthNotation("66     ,5      IN", ','), 66.5);
+    EXPECT_FALSE(ReadLengthNotation("66,5\"", '.').has_value());
+}
+
+} // namespace

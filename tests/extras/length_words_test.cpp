@@ -1,0 +1,55 @@
+#include "lengthedit/core/length_words.h"
+
+#include "platform/regional_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lengthedit::LengthInWords;
+
+struct WordsCase {
+    double inches;
+    std::int32_t mode;
+    bool inp_lorvan;
+    const char* words;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) {
+    *os << c.inches << " in mode " << c.mode;
+}
+
+class LengthWords : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(LengthWords, SayTheLengthInTheUnitsShown) {
+    const WordsCase& c = GetParam();
+    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0, c.mode, c.inp_lorvan), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LengthWords,
+    testing::Values(
+        WordsCase{66.5, 0, true, "5 feet 6 1/2 inches"},
+        WordsCase{-66.5, 0, true, "minus 5 feet 6 1/2 inches"},
+        WordsCase{-6.5, 0, true, "minus 6 1/2 inches"}, WordsCase{12.0, 0, true, "1 foot"},
+        WordsCase{13.0, 0, true, "1 foot 1 inch"}, WordsCase{60.0, 0, true, "5 feet"},
+        WordsCase{24.25, 0, true, "2 feet 1/4 inch"}, WordsCase{0.5, 0, true, "1/2 inch"},
+        WordsCase{1.0, 0, true, "1 inch"}, WordsCase{1.5, 0, true, "1 1/2 inches"},
+        WordsCase{0.0, 0, true, "0 inches"}, WordsCase{-0.0, 0, true, "0 inches"},
+        WordsCase{3.09375, 0, true, "3 3/32 inches"},
+        WordsCase{0.3, 0, true, "0.3 inches"}, // no binary fraction
+        WordsCase{66.5, 0, false, "66.5 inches"}, WordsCase{66.5, 1, true, "66.5 inches"},
+        WordsCase{1.0, 1, true, "1 inch"}, WordsCase{-1.0, 1, true, "minus 1 inch"},
+        WordsCase{-0.03125, 1, true, "minus 0.03125 inches"}, WordsCase{0.0, 1, true, "0 inches"},
+        WordsCase{66.5, 2, true, "5.54166666666667 feet"}, WordsCase{12.0, 2, true, "1 foot"},
+        WordsCase{-18.0, 2, true, "minus 1.5 feet"}, WordsCase{66.5, 3, true, "66.5 inches"}));
+
+TEST(LengthInWords, WritesTheUsersDecimalSeparator) {
+    platform::ScopedDecimalSeparator comma(',');
+    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, 1, true), "66,5 inches");
+    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, 0, true), "5 feet 6 1/2 inches");
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// The Qt Designer plugin, loaded the way Designer and QUiLoader load it:
+// its widget-box entry, the control it creates, forms read through Qt's own
+// loader, and values the control refuses while a form is edited.
+#include "lengthedit/core/display_limits.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPluginLoader>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUiLoader>
+#include <QXmlStreamReader>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <memory>
+
+namespace {
+
+const QString kPluginFile = QStringLiteral(LENGTHEDIT_DESIGNER_PLUGIN);
+
+// A form with one length field; `properties` are its <property> elements.
+QByteArray FormWithField(const QByteArray& properties) {
+    return R"(<ui version="4.0">
+ <class>BoardForm</class>
+ <widget class="QWidget" name="BoardForm">
+  <widget class="TMaskLorvan" name="editBoard">)" +
+           properties + R"(
+  </widget>
+ </widget>
+ <customwidgets>
+  <customwidget>
+   <class>TMaskLorvan</class>
+   <extends>QLineEdit</extends>
+   <header>lengthedit/mask_lorvan.h</header>
+  </customwidget>
+ </customwidgets>
+</ui>)";
+}
+
+QByteArray Property(const char* name, const char* value) {
+    return QByteArray("\n   <property name=\"") + name + "\" stdset=\"0\">" + value + "</property>";
+}
+
+// A loader that knows only the plugin under test.
+std::unique_ptr<QUiLoader> PluginLoader() {
+    auto loader = std::make_unique<QUiLoader>();
+    loader->clearPluginPaths();
+    loader->addPluginPath(QFileInfo(kPluginFile).absolutePath());
+    return loader;
+}
+
+std::unique_ptr<QWidget> Load(QUiLoader& loader, QIODevice& form) {
+    return std::unique_ptr<QWidget>(loader.load(&form));
+}
+
+std::unique_ptr<QWidget> Load(QUiLoader& loader, const QByteArray& form) {
+    QBuffer buffer;
+    buffer.setData(form);
+    return Load(loader, buffer);
+}
+
+const QStringList kPublished = {QStringLiteral("DecInch"), QStringLiteral("DecFt"),
+                                QStringLiteral("InpLorvan"), QStringLiteral("RoundTo"),
+                                QStringLiteral("Mode")};
+
+} // namespace
+
+class DesignerPluginTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPluginLoader plugin_{kPluginFile};
+    QDesignerCustomWidgetInterface* widget_ = nullptr;
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(plugin_.load(), qPrintable(plugin_.errorString()));
+        widget_ = qobject_cast<QDesignerCustomWidgetInterface*>(plugin_.instance());
+        QVERIFY(widget_ != nullptr);
+    }
+
+    void widgetBoxEntry() {
+        QCOMPARE(widget_->name(), QStringLiteral("TMaskLorvan"));
+        QCOMPARE(widget_->includeFile(), QStringLiteral("lengthedit/mask_lorvan.h"));
+        QVERIFY(!widget_->group().isEmpty());
+        QVERIFY(!widget_->toolTip().isEmpty());
+        QVERIFY(!widget_->whatsThis().isEmpty());
+        QVERIFY(!widget_->isContainer());
+        const QIcon icon = widget_->icon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(22, 22).isNull());
+    }
+
+    // The box's entry makes a TMaskLorvan and gives each published property
+    // a tooltip in Designer's property editor.
+    void domXmlDescribesTheControl() {
+        QXmlStreamReader xml(widget_->domXml());
+        QString widgetClass;
+        QSet<QString> tooltips;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("widget"))
+                widgetClass = xml.attributes().value(QLatin1String("class")).toString();
+            if (xml.name() == QLatin1String("tooltip"))
+                tooltips.insert(xml.attributes().value(QLatin1String("name")).toString());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(widgetClass, QStringLiteral("TMaskLorvan"));
+        QCOMPARE(tooltips, QSet<QString>(kPublished.begin(), kPublished.end()));
+    }
+
+    void publishedProperties_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QMetaType>("type");
+        const QList<QMetaType> types = {QMetaType::fromType<double>(),
+                                        QMetaType::fromType<double>(), QMetaType::fromType<bool>(),
+                                        QMetaType::fromType<int>(), QMetaType::fromType<int>()};
+        for (qsizetype i = 0; i < kPublished.size(); ++i)
+            QTest::newRow(qPrintable(kPublished[i])) << kPublished[i] << types[i];
+    }
+
+    void publishedProperties() {
+        QFETCH(QString, name);
+        QFETCH(QMetaType, type);
+        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        QVERIFY(field != nullptr);
+        const QMetaObject* meta = field->metaObject();
+        // Designer writes the class of the meta-object into the .ui file.
+        QCOMPARE(meta->className(), "TMaskLorvan");
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        QVERIFY(index >= 0);
+        const QMetaProperty property = meta->property(index);
+        QCOMPARE(property.metaType(), type);
+        QVERIFY(property.isWritable());
+        QVERIFY(property.isDesignable());
+    }
+
+    void loaderCreatesTheControlWithStoredProperties() {
+        const auto loader = PluginLoader();
+        QVERIFY(loader->availableWidgets().contains(QStringLiteral("TMaskLorvan")));
+        const auto form = Load(*loader, FormWithField(Property("RoundTo", "<number>32</number>") +
+                                                      Property("Mode", "<number>1</number>")));
+        QVERIFY(form != nullptr);
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("editBoard"));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->metaObject()->className(), "TMaskLorvan");
+        QCOMPARE(field->property("RoundTo").toInt(), 32);
+        QCOMPARE(field->property("Mode").toInt(), 1);
+
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        field->setFocus();
+        QSignalSpy changes(field, SIGNAL(OnChange()));
+        field->selectAll();
+        QTest::keyClicks(field, "66.53");
+        QVERIFY(!changes.isEmpty());
+        // Rounded to the stored RoundTo: 66 17/32 inches.
+        QCOMPARE(field->property("DecInch").toDouble(), 66.53125);
+    }
+
+    // What Designer's property editor or a stored form asks and the control
+    // refuses is reported; the field keeps its value and the program runs on.
+    void refusedValueIsReportedNotThrown_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QVariant>("kept");
+        QTest::newRow("RoundTo below 1")
+            << QByteArray("RoundTo") << QByteArray("<number>0</number>") << QVariant(0)
+            << QString::fromLatin1(lengthedit::kRoundToBelowOneMessage) << QVariant(16);
+        QTest::newRow("length beyond the display")
+            << QByteArray("DecInch") << QByteArray("<double>200000</double>") << QVariant(200000.0)
+            << QString::fromLatin1(lengthedit::kLengthOutOfRangeMessage) << QVariant(0.0);
+    }
+
+    void refusedValueIsReportedNotThrown() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(QVariant, written);
+        QFETCH(QString, message);
+        QFETCH(QVariant, kept);
+        const auto loader = PluginLoader();
+        const QString warning = QStringLiteral("Designer: editBoard refused %1 = %2: %3")
+                                    .arg(QString::fromLatin1(name), written.toString(), message);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        const auto form =
+            Load(*loader, FormWithField(Property(name.constData(), value.constData())));
+        QVERIFY(form != nullptr);
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("editBoard"));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->property(name.constData()), kept);
+
+        // The same through a write by name, as the property editor makes it.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        field->setProperty(name.constData(), written);
+        QCOMPARE(field->property(name.constData()), kept);
+    }
+
+    // The program's own form: both length fields come up as the control. (The
+    // form's other controls have no plugin and come up as their Qt bases.)
+    void programFormShowsTheLengthFields() {
+        const auto loader = PluginLoader();
+        QFile file(QStringLiteral(TESTLORVAN_FORM_UI));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto form = Load(*loader, file);
+        QVERIFY2(form != nullptr, qPrintable(loader->errorString()));
+        for (const char* name : {"editWidth", "editLength"}) {
+            auto* field = form->findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(field != nullptr, name);
+            QCOMPARE(field->metaObject()->className(), "TMaskLorvan");
+            QCOMPARE(field->property("RoundTo").toInt(), 16);
+            QCOMPARE(field->property("Mode").toInt(), 0);
+            QCOMPARE(field->property("InpLorvan").toBool(), true);
+        }
+    }
+};
+
+QTEST_MAIN(DesignerPluginTest)
+#include "designer_plugin_test.moc"
