@@ -1,10 +1,12 @@
 // The mask engine under any mask of the mask language and any sequence of
-// edits and writes: the shown text keeps the mask's length, literals never
-// move, and an operation reports a change exactly when the characters changed.
+// edits and writes: the shown text keeps the mask's length, no edit touches a
+// literal place, and an operation reports a change exactly when the
+// characters changed.
 #include "platform/mask/mask_engine.h"
 #include "platform/mask/mask_error.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -40,10 +42,12 @@ std::string MakeMask(Input& in) {
     return mask;
 }
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
+void Fail(int line) {
+    std::fprintf(stderr, "mask engine check failed at line %d\n", line);
+    std::abort();
 }
+
+#define Check(condition) ((condition) ? (void)0 : Fail(__LINE__))
 
 } // namespace
 
@@ -53,14 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string mask = MakeMask(in);
     try {
         engine.SetEditMask(mask);
-    } catch (const EMaskError&) {
+    } catch (const platform::EMaskError&) {
         return 0; // a mask the language refuses: nothing to check
     }
     const ParsedMask& parsed = *engine.Mask();
     const std::size_t length = parsed.Length();
-    std::string literals;
-    for (std::size_t i = 0; i < length; ++i)
-        literals += parsed.IsLiteral(i) ? parsed.LiteralAt(i) : '\0';
+    std::string literals = engine.EditText();
 
     while (in.size > 0) {
         const std::string before = engine.EditText();
@@ -68,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t span = in.Byte() % (length + 1 - start);
         const Selection selection{start, span};
         bool changed = false;
+        bool wroteEditText = false;
+        bool wroteText = false;
         try {
             switch (in.Byte() % 8) {
             case 0:
@@ -87,25 +91,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 5:
                 changed = engine.SetText(in.Text(30));
+                wroteText = true;
                 break;
             case 6:
                 changed = engine.SetEditText(in.Text(30));
+                wroteEditText = true;
                 break;
             default:
                 changed = engine.SetEditMask(engine.EditMask()); // the same mask: nothing
                 Check(!changed);
                 break;
             }
-        } catch (const EMaskError&) {
+        } catch (const platform::EMaskError&) {
             Check(engine.EditText() == before); // a refused write changes nothing
             continue;
         }
         const std::string& shown = engine.EditText();
         Check(shown.size() == length);
         Check(changed == (shown != before));
-        for (std::size_t i = 0; i < length; ++i)
-            if (literals[i] != '\0')
-                Check(shown[i] == literals[i]);
+        // EditText shows what was written, literal places included; from then
+        // on edits keep those characters where they are.
+        for (std::size_t i = 0; i < length; ++i) {
+            if (!parsed.IsLiteral(i))
+                continue;
+            if (wroteEditText)
+                literals[i] = shown[i];
+            if (wroteText) // a placed text has every literal of the mask in its place
+                literals[i] = parsed.LiteralAt(i);
+            Check(shown[i] == literals[i]);
+        }
         Check(engine.Text().size() == (parsed.LiteralsInText() ? length : engine.Text().size()));
     }
     return 0;

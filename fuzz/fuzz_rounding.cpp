@@ -1,6 +1,7 @@
 // RoundToIncrement and FormatFeetAndInches on any finite double and RoundTo
 // 1 to 64: the rounded value is a multiple of the increment, within half an
-// increment, idempotent, and the formatter never fails.
+// increment (0.50001 of one, by the rounding threshold), idempotent, and the
+// formatter never fails.
 #include "lengthedit/core/length_core.h"
 
 #include <cmath>
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(steps - std::round(steps)) > ulps + 1e-9L)
         std::abort();
     const long double distance = std::fabs(static_cast<long double>(rounded) - value);
-    if (distance > increment / 2 * (1 + 1e-12L) + std::fabs(value) * 4e-16L)
+    // Half an increment, and a little more: from 0.49999 of a step on, a
+    // length goes up, so it may move by up to 0.50001 of a step.
+    if (distance > increment * 0.50001L * (1 + 1e-12L) + std::fabs(value) * 4e-16L)
         std::abort();
     // Idempotent while the count of increments is exact in a double; beyond
     // 2^53 of them (trillions of feet) a count is no longer held exactly.

@@ -25,7 +25,9 @@
 
 namespace {
 
-std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 // What taking `text` in would make of the length, by the rules of each mode;
 // nothing when the text is refused.
@@ -61,7 +63,9 @@ Snapshot Take(const TMaskLorvan* field) {
             field->DecInch()};
 }
 
-bool Same(double a, double b) { return a == b || (a != a && b != b); }
+bool Same(double a, double b) {
+    return a == b || (a != a && b != b);
+}
 
 enum class Kind { Key, Erase, Cursor, Paste, Undo, RightClick, FocusMove, Radio };
 
@@ -92,11 +96,10 @@ private:
     void CheckLabels() {
         const long double w = form_->editWidth->DecInch(), l = form_->editLength->DecInch();
         const long double wf = form_->editWidth->DecFt(), lf = form_->editLength->DecFt();
-        const QString expected[4] = {
-            QString::fromStdString(lengthedit::DecimalText(w * l)),
-            QString::fromStdString(lengthedit::DecimalText(wf * lf)),
-            QString::fromStdString(lengthedit::DecimalText(w)),
-            QString::fromStdString(lengthedit::DecimalText(wf))};
+        const QString expected[4] = {QString::fromStdString(lengthedit::DecimalText(w * l)),
+                                     QString::fromStdString(lengthedit::DecimalText(wf * lf)),
+                                     QString::fromStdString(lengthedit::DecimalText(w)),
+                                     QString::fromStdString(lengthedit::DecimalText(wf))};
         const QString shown[4] = {form_->lblAreaIn->text(), form_->lblAreaFt->text(),
                                   form_->lblDecIn->text(), form_->lblDecFt->text()};
         for (int i = 0; i < 4; ++i)
@@ -110,7 +113,8 @@ private:
         const TMaskLorvan* field = Field(i);
         const Snapshot now = Take(field);
         if (now.mode >= 0 && now.mode <= 2) {
-            const std::optional<double> read = Reading(now.mode, now.inpLorvan, now.roundTo, now.text);
+            const std::optional<double> read =
+                Reading(now.mode, now.inpLorvan, now.roundTo, now.text);
             if (!read || !Same(*read, now.inches))
                 Fail(QString("OnChange of field %1 without its text '%2' taken in")
                          .arg(i)
@@ -168,7 +172,8 @@ private:
         }
         if (roll < 80) {
             TMaskLorvan* field = Field(Pick(2));
-            QTest::mouseClick(field, Qt::RightButton, Qt::NoModifier, QPoint(8, field->height() / 2));
+            QTest::mouseClick(field, Qt::RightButton, Qt::NoModifier,
+                              QPoint(8, field->height() / 2));
             return Kind::RightClick;
         }
         if (roll < 92) {
@@ -252,7 +257,8 @@ private slots:
             changesThisEvent_[0] = changesThisEvent_[1] = 0;
             const Kind kind = RunOneEvent();
             if (std::getenv("LENGTHEDIT_SESSION_TRACE"))
-                std::printf("event %ld: kind %d focus %s | %s | %s\n", event_, static_cast<int>(kind),
+                std::printf("event %ld: kind %d focus %s | %s | %s\n", event_,
+                            static_cast<int>(kind),
                             QApplication::focusWidget()
                                 ? qPrintable(QApplication::focusWidget()->objectName())
                                 : "-",
