@@ -1,6 +1,7 @@
 #include "test_lorvan_form.h"
 
 #include "lengthedit/core/length_core.h"
+#include "platform/widgets/guarded_call.h"
 
 namespace {
 
@@ -35,17 +36,25 @@ void TfrmTestLorvan::UpdateControls(QObject*) {
     }
 }
 
+// A failure of the Width field's writer leaves the handler before the
+// results are recomputed and goes to the application, which shows it. It is
+// caught here, at the handler, because Qt's signal delivery lies between the
+// handler and the application and no exception may unwind through it.
 void TfrmTestLorvan::radModeClick(QObject* Sender) {
-    editWidth->SetMode(radMode->ItemIndex());
-    UpdateControls(Sender);
+    platform::widgets::GuardedCall([&] {
+        editWidth->SetMode(radMode->ItemIndex());
+        UpdateControls(Sender);
+    });
 }
 
 void TfrmTestLorvan::radRoundClick(QObject* Sender) {
-    if (radRound->ItemIndex() == 0)
-        editWidth->SetRoundTo(16);
-    if (radRound->ItemIndex() == 1)
-        editWidth->SetRoundTo(32);
-    UpdateControls(Sender);
+    platform::widgets::GuardedCall([&] {
+        if (radRound->ItemIndex() == 0)
+            editWidth->SetRoundTo(16);
+        if (radRound->ItemIndex() == 1)
+            editWidth->SetRoundTo(32);
+        UpdateControls(Sender);
+    });
 }
 
 void TfrmTestLorvan::btnCloseClick(QObject*) {

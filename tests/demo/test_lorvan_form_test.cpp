@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(r.form->editLength->RoundTo(), 16);
     }
 
+    // A writer's refusal leaves the handler before the results are
+    // recomputed and is shown by the application, once.
+    void refusedRoundingChoiceIsReportedAndKeepsTheLength() {
+        MessageBoxWatcher boxes;
+        RunningForm r;
+        r.Choose(r.form->radRound, 1);
+        r.form->editWidth->SetEditText("9999 - 11 31/32");
+        const QStringList before = r.Results();
+        r.Choose(r.form->radRound, 0);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QVERIFY(boxes.Boxes()[0].text.contains("10000 feet"));
+        QCOMPARE(r.form->editWidth->RoundTo(), 32);
+        QCOMPARE(r.form->editWidth->DecInch(), 9999 * 12 + 11 + 31.0 / 32);
+        QCOMPARE(Shown(r.form->editWidth), QString("9999 - 11 31/32"));
+        QCOMPARE(r.Results(), before);
+    }
+
     void rightClickLeavesTheModeGroupBehind() {
         RunningForm r;
         QTest::mouseClick(r.form->editWidth, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
