@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -41,20 +42,32 @@ void RequestClose(QWidget& form) {
         QCoreApplication::postEvent(window, new QCloseEvent);
 }
 
+// The steady clock is the monotonic one, which another process can read too.
+void PrintFrameTime() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first frame: %lld\n",
+                static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 void InstallStartupHooks(QWidget& form) {
     const QString screenshot = qEnvironmentVariable("TESTLORVAN_SCREENSHOT");
     const bool close = !qEnvironmentVariableIsEmpty("TESTLORVAN_CLOSE_AFTER_START");
-    if (screenshot.isEmpty() && !close)
+    const bool printFrame = !qEnvironmentVariableIsEmpty("TESTLORVAN_PRINT_FIRST_FRAME");
+    if (screenshot.isEmpty() && !close && !printFrame)
         return;
-    new AfterFirstPaint(form, [&form, screenshot] {
+    new AfterFirstPaint(form, [&form, screenshot, close, printFrame] {
+        if (printFrame)
+            PrintFrameTime();
         if (!screenshot.isEmpty() && !form.grab().save(screenshot)) {
             std::fprintf(stderr, "testlorvan: could not save the screenshot to %s\n",
                          qPrintable(screenshot));
             QCoreApplication::exit(1);
             return;
         }
-        RequestClose(form);
+        if (close || !screenshot.isEmpty())
+            RequestClose(form);
     });
 }

@@ -7,8 +7,13 @@
 //   TESTLORVAN_CLOSE_AFTER_START=1
 //                               once the window has been drawn, sends it the
 //                               close request its title bar's close box sends.
+//   TESTLORVAN_PRINT_FIRST_FRAME=1
+//                               once the window has been drawn, prints
+//                               "first frame: N" on standard output, N being
+//                               the monotonic clock in nanoseconds (for
+//                               timing start-up from outside).
 //
-// With neither set, nothing is installed.
+// With none set, nothing is installed.
 #pragma once
 
 class QWidget;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace lengthedit {
 namespace {
@@ -22,17 +23,20 @@ std::string DecimalEntryText(double Value, char DecimalSeparator) {
     char digits[48];
     const auto result = std::to_chars(digits, digits + sizeof digits, Value,
                                       std::chars_format::fixed, kDigitsAfterPoint);
-    std::string text(digits, result.ptr);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    if (text == "-0")
-        text = "0";
-    const std::size_t point = text.find('.');
-    if ((point == std::string::npos ? text.size() : point) > kCharactersBeforePoint)
+    // The fixed form always has a point, so trailing zeros stop there.
+    const char* end = result.ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+    if (number == "-0")
+        return "0";
+    const std::size_t point = number.find('.');
+    if ((point == std::string_view::npos ? number.size() : point) > kCharactersBeforePoint)
         throw ELorvanError(std::string(kLengthOutOfRangeMessage));
-    if (point != std::string::npos)
+    std::string text(number);
+    if (point != std::string_view::npos)
         text[point] = DecimalSeparator;
     return text;
 }

@@ -1,0 +1,78 @@
+// One digit typed into the Width field of the real form, through the
+// control's change step, the commit, OnChange and UpdateControls with its
+// four labels, against the same pipeline built from stock Qt. Both windows
+// are on the (offscreen) screen; nothing is painted while the clock runs.
+#include "stock_form.h"
+#include "test_lorvan_form.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The feet digit before the separator, in both masks.
+constexpr int kTypedAt = 3;
+
+// Shows the window, activates it and gives `field` the focus, then lets
+// every pending paint and layout happen before the clock starts.
+void Present(QWidget& window, QWidget& field) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field.setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+TfrmTestLorvan& OurForm() {
+    static TfrmTestLorvan* form = [] {
+        auto* created = new TfrmTestLorvan;
+        created->editLength->SetDecInch(24.0);
+        return created;
+    }();
+    return *form;
+}
+
+StockTestForm& PeerForm() {
+    static StockTestForm* form = [] {
+        auto* created = new StockTestForm;
+        created->editLength->setText(QStringLiteral("   2 -  0  0/ 0"));
+        return created;
+    }();
+    return *form;
+}
+
+// Types 1 and 2 in turn at kTypedAt, so that every key changes the text.
+template <class Field>
+void TypeDigits(benchmark::State& state, Field* field, const QLabel* areaIn) {
+    bool one = false;
+    for (auto _ : state) {
+        one = !one;
+        field->setCursorPosition(kTypedAt);
+        QTest::keyClick(field, one ? '1' : '2');
+    }
+    // 1 or 2 ft by 2 ft: the area must have followed the typing.
+    const QString after = areaIn->text();
+    if (after != QLatin1String("288") && after != QLatin1String("576"))
+        state.SkipWithError("the area did not follow the typed digit");
+    state.counters["per_iteration"] = 1;
+}
+
+void KeystrokeOurs(benchmark::State& state) {
+    TfrmTestLorvan& form = OurForm();
+    Present(form, *form.editWidth);
+    TypeDigits(state, form.editWidth, form.lblAreaIn);
+}
+
+void KeystrokePeer(benchmark::State& state) {
+    StockTestForm& form = PeerForm();
+    Present(form, *form.editWidth);
+    TypeDigits(state, form.editWidth, form.lblAreaIn);
+}
+
+} // namespace
+
+BENCHMARK(KeystrokeOurs)->Name("keystroke/ours");
+BENCHMARK(KeystrokePeer)->Name("keystroke/peer");
