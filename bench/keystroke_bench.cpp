@@ -44,14 +44,19 @@ StockTestForm& PeerForm() {
     return *form;
 }
 
+// One key, kept out of line so that a profiler can collect exactly this
+// (callgrind --toggle-collect='*TypeDigit*').
+[[gnu::noinline]] void TypeDigit(QLineEdit* field, char digit) {
+    field->setCursorPosition(kTypedAt);
+    QTest::keyClick(field, digit);
+}
+
 // Types 1 and 2 in turn at kTypedAt, so that every key changes the text.
-template <class Field>
-void TypeDigits(benchmark::State& state, Field* field, const QLabel* areaIn) {
+void TypeDigits(benchmark::State& state, QLineEdit* field, const QLabel* areaIn) {
     bool one = false;
     for (auto _ : state) {
         one = !one;
-        field->setCursorPosition(kTypedAt);
-        QTest::keyClick(field, one ? '1' : '2');
+        TypeDigit(field, one ? '1' : '2');
     }
     // 1 or 2 ft by 2 ft: the area must have followed the typing.
     const QString after = areaIn->text();

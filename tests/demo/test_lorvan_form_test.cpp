@@ -1,6 +1,7 @@
 // The area test form end to end: the real form, driven by real key and
 // mouse events.
 #include "message_box_watcher.h"
+#include "running_form.h"
 #include "test_lorvan_form.h"
 
 #include "platform/widgets/application.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-struct RunningForm {
-    RunningForm() : form(std::make_unique<TfrmTestLorvan>()) {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
-        QCoreApplication::processEvents();
-    }
+struct RunningForm : RunningFormBase {
 
     // Clicks into `field` and types `keys` from position `at`.
     void Type(TMaskLorvan* field, int at, const char* keys) {
@@ -46,8 +41,6 @@ struct RunningForm {
         return {form->lblAreaIn->text(), form->lblAreaFt->text(), form->lblDecIn->text(),
                 form->lblDecFt->text()};
     }
-
-    std::unique_ptr<TfrmTestLorvan> form;
 };
 
 QString Shown(const TMaskLorvan* field) {

@@ -1,5 +1,6 @@
 #include "lengthedit/core/feet_inch_entry.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@ using lengthedit::FeetInchEntryText;
 const std::string kOutOfRange = "Length must be more than -1000 feet and less than 10000 feet";
 const std::string kNotThirtySeconds = "Length must be a whole number of 32nds of an inch";
 const std::string kNotFinite = "Length must be a finite number";
-
-template <class Call> std::string MessageOf(Call call) {
-    try {
-        call();
-    } catch (const lengthedit::ELorvanError& e) {
-        return e.Message();
-    }
-    return "(nothing thrown)";
-}
 
 struct FractionCase {
     std::int64_t numerator;

@@ -1,5 +1,6 @@
 #include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/core/slot_step.h"
+#include "message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,6 @@ constexpr std::size_t kInches = 8;
 constexpr std::size_t kFraction = 12;
 
 const std::string kOutOfRange = "Length must be more than -1000 feet and less than 10000 feet";
-
-template <class Call> std::string MessageOf(Call call) {
-    try {
-        call();
-    } catch (const lengthedit::ELorvanError& e) {
-        return e.Message();
-    }
-    return "(nothing thrown)";
-}
 
 TEST(SlotAtCursor, SplitsTheTemplateIntoFeetInchesAndFraction) {
     //                "   5 -  6  1/ 2"

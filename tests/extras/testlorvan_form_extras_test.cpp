@@ -1,5 +1,6 @@
 // The program's own fields: pasting, stepping and what assistive technology
 // reads, on the real form and through real events.
+#include "running_form.h"
 #include "test_lorvan_form.h"
 
 #include "platform/widgets/application.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-struct RunningForm {
-    RunningForm() : form(std::make_unique<TfrmTestLorvan>()) {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
-        QCoreApplication::processEvents();
-    }
+struct RunningForm : RunningFormBase {
 
     static void ClickInto(TMaskLorvan* field) {
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(5, field->height() / 2));
@@ -30,8 +25,6 @@ struct RunningForm {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
-
-    std::unique_ptr<TfrmTestLorvan> form;
 };
 
 QString Accessible(QWidget* field, QAccessible::Text text) {
