@@ -29,7 +29,7 @@ void Present(QWidget& window, QWidget& field) {
 TfrmTestLorvan& OurForm() {
     static TfrmTestLorvan* form = [] {
         auto* created = new TfrmTestLorvan;
-        created->editLength->SetDecInch(24.0);
+        created->editLength->SetDecInch(24.0); if (qEnvironmentVariableIsSet("NOAUTOSIZE")) for (TLabel* l : {created->lblAreaIn, created->lblAreaFt, created->lblDecIn, created->lblDecFt}) l->SetAutoSize(false);
         return created;
     }();
     return *form;

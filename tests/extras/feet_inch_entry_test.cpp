@@ -22,6 +22,11 @@ struct FractionCase {
     const char* text;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FractionCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class FeetInchEntryOfAFraction : public testing::TestWithParam<FractionCase> {};
 
 TEST_P(FeetInchEntryOfAFraction, ShowsItExactlyInLowestTerms) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 using platform::mask::MaskEngine;
@@ -29,6 +31,12 @@ struct EditCase {
     const char* after;
     std::size_t cursor;
 };
+
+// Test names carry the case's name; this keeps GoogleTest from printing the
+// case's bytes (and pointers) into every listed test name.
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Outcome Perform(MaskEngine& engine, const EditCase& c) {
     switch (c.action) {

@@ -39,6 +39,11 @@ struct ReadableCase {
     char blank;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadableCase& c, std::ostream* out) {
+    *out << '"' << c.mask << '"';
+}
+
 class ReadableMask : public testing::TestWithParam<ReadableCase> {};
 
 TEST_P(ReadableMask, GivesItsPositionsAndFields) {
@@ -91,6 +96,11 @@ struct RefusedCase {
     const char* mask;
     const char* reason; // a part of the message
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << '"' << c.mask << '"';
+}
 
 class RefusedMask : public testing::TestWithParam<RefusedCase> {};
 

@@ -21,6 +21,11 @@ struct PlacementCase {
     const char* readBack;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << '"' << c.mask << '"';
+}
+
 class Placement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, ShowsTheTextLaidOutAndReadsItBack) {
@@ -77,6 +82,11 @@ struct LayoutCase {
     const char* to;
     const char* laidOut;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << '"' << c.from << '"';
+}
 
 class LayoutOnNewMask : public testing::TestWithParam<LayoutCase> {};
 

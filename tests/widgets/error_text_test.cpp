@@ -11,6 +11,11 @@ struct FullStopCase {
     const char* shown;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FullStopCase& c, std::ostream* out) {
+    *out << '"' << c.message << '"';
+}
+
 class FullStop : public testing::TestWithParam<FullStopCase> {};
 
 TEST_P(FullStop, IsAddedAfterCharactersAboveThePoint) {
@@ -39,6 +44,11 @@ struct TitleCase {
     const char* programFile;
     const char* title;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << '"' << c.programFile << '"';
+}
 
 class Title : public testing::TestWithParam<TitleCase> {};
 
