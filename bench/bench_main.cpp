@@ -17,14 +17,14 @@ namespace {
 
 struct Comparison {
     const char* name;
-    double goal;
+    const char* goal;
     const char* unit; // what one item is, for the absolute figures
 };
 
 constexpr Comparison kComparisons[] = {
-    {"keystroke", 1.0, "typed digit"},
-    {"decimaltext", 0.25, "value"},
-    {"parsedecimal", 0.5, "text"},
+    {"keystroke", "1.0", "typed digit"},
+    {"decimaltext", "0.25", "value"},
+    {"parsedecimal", "0.5", "text"},
 };
 
 bool HasFlag(int argc, char** argv, const char* flag) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         const auto ours = collector.NanosecondsPerItem(std::string(c.name) + "/ours");
         const auto peer = collector.NanosecondsPerItem(std::string(c.name) + "/peer");
         if (ours && peer)
-            std::printf("%s: ours/peer = %.2f (goal \u2264 %g)\n", c.name, *ours / *peer, c.goal);
+            std::printf("%s: ours/peer = %.2f (goal \u2264 %s)\n", c.name, *ours / *peer, c.goal);
     }
     for (const Comparison& c : kComparisons) {
         const auto ours = collector.NanosecondsPerItem(std::string(c.name) + "/ours");

@@ -29,7 +29,7 @@ void Present(QWidget& window, QWidget& field) {
 TfrmTestLorvan& OurForm() {
     static TfrmTestLorvan* form = [] {
         auto* created = new TfrmTestLorvan;
-        created->editLength->SetDecInch(24.0); if (qEnvironmentVariableIsSet("NOAUTOSIZE")) for (TLabel* l : {created->lblAreaIn, created->lblAreaFt, created->lblDecIn, created->lblDecFt}) l->SetAutoSize(false);
+        created->editLength->SetDecInch(24.0);
         return created;
     }();
     return *form;
@@ -45,7 +45,7 @@ StockTestForm& PeerForm() {
 }
 
 // One key, kept out of line so that a profiler can collect exactly this
-// (callgrind --toggle-collect='*TypeDigit*').
+// (callgrind --toggle-collect='*TypeDigit(*').
 [[gnu::noinline]] void TypeDigit(QLineEdit* field, char digit) {
     field->setCursorPosition(kTypedAt);
     QTest::keyClick(field, digit);

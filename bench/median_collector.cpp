@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-MedianCollector::MedianCollector() {
+MedianCollector::MedianCollector() : ConsoleReporter(OO_Tabular) {
     SetOutputStream(&std::cerr);
     SetErrorStream(&std::cerr);
 }
@@ -17,8 +17,8 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
             continue;
         const auto items = run.counters.find("per_iteration");
         const double perIteration = items != run.counters.end() ? items->second.value : 1.0;
-        const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                          1e9;
+        const double ns =
+            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
         perItem_[run.run_name.function_name] = ns / perIteration;
         repetitions_ = static_cast<int>(run.repetitions);
     }

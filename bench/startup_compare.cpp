@@ -98,7 +98,7 @@ std::optional<Sample> Run(const char* program) {
                      "startup_compare: %s %s; run it with TESTLORVAN_PRINT_FIRST_FRAME=1 "
                      "TESTLORVAN_CLOSE_AFTER_START=1 to see why\n",
                      program,
-                     timedOut          ? "did not close in time"
+                     timedOut           ? "did not close in time"
                      : frame == nullptr ? "printed no first frame"
                                         : "did not end with 0");
         return std::nullopt;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* programs[2] = {argv[1], argv[2]};
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("TESTLORVAN_PRINT_FIRST_FRAME", "1", 1);
     setenv("TESTLORVAN_CLOSE_AFTER_START", "1", 1);

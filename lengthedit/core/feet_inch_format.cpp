@@ -70,8 +70,8 @@ std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLo
         denominator = round_to / divisor;
     }
 
+    // Fifteen characters, the usual length, fit in the string itself.
     std::string text;
-    text.reserve(16);
     AppendPadded(text, feet, 4, negative);
     text += " - ";
     AppendPadded(text, inches, 2);

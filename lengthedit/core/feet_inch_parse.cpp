@@ -23,7 +23,10 @@ struct Field {
 };
 
 Field ReadField(std::string_view raw) {
-    const std::string cleaned = StripUnits(raw);
+    // FieldAt gives at most four characters: cleaned on the stack.
+    char buffer[4];
+    raw = raw.substr(0, sizeof buffer);
+    const std::string_view cleaned(buffer, StripUnitsInto(raw, buffer));
     const auto value = ParseFieldInteger(cleaned);
     Field field;
     if (value) {

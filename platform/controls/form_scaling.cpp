@@ -43,6 +43,9 @@ TScaleFactors FontScale(const QWidget& form, int storedTextHeight) {
     scale.x = scale.y;
     for (const TLabel* label : form.findChildren<TLabel*>()) {
         const int stored = label->width();
+        // Polishing fits the label, which measures it; asked before that,
+        // QLabel would measure it once more after its own polish.
+        label->ensurePolished();
         if (label->AutoSize() && stored > 0)
             scale.x = std::max(scale.x, static_cast<double>(label->sizeHint().width()) / stored);
     }

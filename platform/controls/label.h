@@ -23,6 +23,10 @@ public:
     // corner; for instance after the form has been scaled.
     void AdjustBounds();
 
+    // QLabel's hint; for a plain one-line caption that is a number, the
+    // same size without laying the text out (see NumberCaptionWidth).
+    QSize sizeHint() const override;
+
 protected:
     // A text set through QLabel::setText (as a form description does) is
     // fitted when the label is first polished or its font changes.

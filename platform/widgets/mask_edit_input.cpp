@@ -35,6 +35,16 @@ bool TypesText(const QKeyEvent* event) {
            modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+// A printable character typed without Control, Alt or Meta. No standard
+// key binding is such a key (each needs one of those modifiers or a key that
+// types nothing), so it is typed without the eight binding look-ups below,
+// each of which has the platform theme build a list of key sequences.
+bool PlainCharacter(const QKeyEvent* event) {
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 QString ClipboardText(QClipboard::Mode mode) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? clipboard->text(mode) : QString();
@@ -104,7 +114,9 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (event == QKeySequence::Undo) {
+    if (PlainCharacter(event)) {
+        TypeText(event->text());
+    } else if (event == QKeySequence::Undo) {
         undo();
     } else if (event == QKeySequence::Redo) {
         redo();
