@@ -2,12 +2,12 @@
 
 #include "lengthedit/core/length_core.h"
 #include "platform/widgets/guarded_call.h"
+#include "platform/widgets/latin1_text.h"
 
 namespace {
 
 QString Shown(long double value) {
-    const std::string text = lengthedit::DecimalText(value);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return platform::widgets::FromLatin1(lengthedit::DecimalText(value));
 }
 
 } // namespace

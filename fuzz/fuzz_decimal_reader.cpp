@@ -13,6 +13,19 @@
 
 using namespace lengthedit;
 
+namespace {
+
+// The cleaned text with the C library's point in place of the separator.
+std::string CleanedWithPoint(const std::string& text, char separator) {
+    std::string cleaned = StripUnits(text);
+    for (char& c : cleaned)
+        if (c == separator)
+            c = '.';
+    return cleaned;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
@@ -26,20 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::EConvertError&) {
         return 0;
     } catch (const platform::EOverflow&) {
-        std::string cleaned = StripUnits(text);
-        for (char& c : cleaned)
-            if (c == separator)
-                c = '.';
-        if (!std::isinf(std::strtod(cleaned.c_str(), nullptr)))
+        if (!std::isinf(std::strtod(CleanedWithPoint(text, separator).c_str(), nullptr)))
             std::abort();
         return 0;
     }
 
     // Accepted: the cleaned text is sign, digits, separator, digits, exponent.
-    std::string cleaned = StripUnits(text);
-    for (char& c : cleaned)
-        if (c == separator)
-            c = '.';
+    const std::string cleaned = CleanedWithPoint(text, separator);
     // strtod wants a digit somewhere in the mantissa and a digit after "e".
     std::string reference = cleaned;
     const std::size_t e = reference.find_first_of("eE");

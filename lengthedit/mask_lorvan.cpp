@@ -6,6 +6,7 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
+#include "platform/widgets/latin1_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,16 +15,13 @@
 #include <cmath>
 
 using lengthedit::ELorvanError;
+using platform::widgets::FromLatin1;
 
 namespace {
 
 // The control that is taking the focus back after a refused entry. While it
 // does, the control losing the focus to it must not claim the focus in turn.
 TMaskLorvan* gReclaimingFocus = nullptr;
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -148,14 +146,14 @@ void TMaskLorvan::RefreshDisplay() {
     try {
         const char separator = platform::DecimalSeparator();
         if (ShowsDecimalInches()) {
-            SetEditMask(Latin1(lengthedit::DecimalMask("IN", separator)));
-            SetText(Latin1(lengthedit::DecimalText(FDecInch)));
+            SetEditMask(FromLatin1(lengthedit::DecimalMask("IN", separator)));
+            SetText(FromLatin1(lengthedit::DecimalText(FDecInch)));
         } else if (FMode == lengthedit::kFeetInchMode) {
             SetEditMask(QString::fromLatin1(lengthedit::kFeetInchMask));
-            SetEditText(Latin1(FormatFeetAndInches()));
+            SetEditText(FromLatin1(FormatFeetAndInches()));
         } else if (FMode == lengthedit::kDecimalFeetMode) {
-            SetEditMask(Latin1(lengthedit::DecimalMask("FT", separator)));
-            SetText(Latin1(lengthedit::DecimalText(FDecFt)));
+            SetEditMask(FromLatin1(lengthedit::DecimalMask("FT", separator)));
+            SetText(FromLatin1(lengthedit::DecimalText(FDecFt)));
         }
     } catch (...) {
         FUpdating = false;

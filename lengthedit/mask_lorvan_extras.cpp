@@ -23,14 +23,6 @@
 
 using lengthedit::StepDirection;
 
-namespace {
-
-std::string Latin1Of(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-} // namespace
-
 QString TMaskLorvan::AccessibleValue() const {
     return QString::fromLatin1(
         lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan).c_str());
@@ -49,9 +41,11 @@ bool TMaskLorvan::ShowsALength() const {
 }
 
 std::string TMaskLorvan::DecimalModeText(double value) const {
-    const platform::mask::ParsedMask mask = platform::mask::ParsedMask::Parse(Latin1Of(EditMask()));
     const std::string entry = lengthedit::DecimalEntryText(value, platform::DecimalSeparator());
-    return platform::mask::ReadText(mask, platform::mask::PlaceText(mask, entry));
+    const platform::mask::ParsedMask* mask = Mask();
+    if (mask == nullptr)
+        return entry;
+    return platform::mask::ReadText(*mask, platform::mask::PlaceText(*mask, entry));
 }
 
 bool TMaskLorvan::TypeAsUser(const std::string& text, int cursor) {
@@ -72,10 +66,12 @@ bool TMaskLorvan::TypeAsUser(const std::string& text, int cursor) {
     // Only what the mask takes in place, as typing it would: a "-" goes
     // nowhere but into a sign position.
     const std::string typed = text.substr(first, end - first);
-    const platform::mask::ParsedMask mask = platform::mask::ParsedMask::Parse(Latin1Of(EditMask()));
-    const platform::mask::Edit edit =
-        platform::mask::TypeMasked(mask, Latin1Of(EditText()), {first, end - first}, typed);
-    if (!edit.accepted || platform::mask::ReadText(mask, edit.shown) != text)
+    const platform::mask::ParsedMask* mask = Mask();
+    if (mask == nullptr)
+        return false;
+    const platform::mask::Edit edit = platform::mask::TypeMasked(
+        *mask, EditText().toLatin1().toStdString(), {first, end - first}, typed);
+    if (!edit.accepted || platform::mask::ReadText(*mask, edit.shown) != text)
         return false;
     TypeOver(static_cast<int>(first), static_cast<int>(end - first), QString::fromLatin1(typed),
              cursor);

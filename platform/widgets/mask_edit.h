@@ -95,6 +95,9 @@ protected:
     // The cursor then rests at `cursor`, or where the typing left it when
     // `cursor` is negative.
     void TypeOver(int start, int length, const QString& typed, int cursor = -1);
+    // The mask the field holds, as read; nothing without a mask.
+    const platform::mask::ParsedMask* Mask() const { return engine_.Mask(); }
+
     // The right mouse button was released over the field. The base does
     // QLineEdit's handling and then opens the edit menu, as the context
     // menu follows the release of the button.
