@@ -1,7 +1,9 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 
+#include "lengthedit/core/length_words.h"
 #include "lengthedit/mask_lorvan.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 TMaskLorvanAccessible::TMaskLorvanAccessible(TMaskLorvan* field)
@@ -112,4 +114,16 @@ void InstallLorvanAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+QString TMaskLorvan::AccessibleValue() const {
+    return QString::fromLatin1(
+        lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan).c_str());
+}
+
+void TMaskLorvan::NotifyAccessibleValue() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, AccessibleValue());
+    QAccessible::updateAccessibility(&event);
 }

@@ -33,7 +33,7 @@ QString Accessible(QWidget* field, QAccessible::Text text) {
 
 } // namespace
 
-class TestLorvanFormExtrasTest : public QObject {
+class FormPasteStepWordsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,8 +80,8 @@ private slots:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    TestLorvanFormExtrasTest test;
+    FormPasteStepWordsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "testlorvan_form_extras_test.moc"
+#include "form_paste_step_words_test.moc"

@@ -1,6 +1,5 @@
-// What the field adds to the masked edit beyond taking in typed text:
-// pasting a written length, stepping with Up and Down, and the length in
-// words for assistive technology.
+// Pasting into the length field: a written length shows in the current mode,
+// typed in as one edit.
 #include "lengthedit/mask_lorvan.h"
 
 #include "lengthedit/core/decimal_entry.h"
@@ -22,18 +21,6 @@
 #include <optional>
 
 using lengthedit::StepDirection;
-
-QString TMaskLorvan::AccessibleValue() const {
-    return QString::fromLatin1(
-        lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan).c_str());
-}
-
-void TMaskLorvan::NotifyAccessibleValue() {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(this, AccessibleValue());
-    QAccessible::updateAccessibility(&event);
-}
 
 bool TMaskLorvan::ShowsALength() const {
     return ShowsDecimalInches() || FMode == lengthedit::kFeetInchMode ||
@@ -99,32 +86,4 @@ void TMaskLorvan::PasteText(const QString& text) {
         return;
     }
     TypeAsUser(PastedText(*inches), -1);
-}
-
-void TMaskLorvan::Step(StepDirection direction) {
-    const int cursor = cursorPosition();
-    std::string text;
-    if (ShowsDecimalInches()) {
-        text = DecimalModeText(
-            lengthedit::StepDecimalLength(ParseDecimal(CurrentText()), FRoundTo, direction));
-    } else if (FMode == lengthedit::kFeetInchMode) {
-        text = lengthedit::StepFeetInchText(CurrentText(), static_cast<std::size_t>(cursor),
-                                            FRoundTo, direction);
-    } else {
-        const double inches = platform::CheckedMultiply(ParseDecimal(CurrentText()), 12.0);
-        text = DecimalModeText(lengthedit::StepDecimalLength(inches, FRoundTo, direction) / 12.0);
-    }
-    TypeAsUser(text, cursor);
-}
-
-void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!arrow || !plain || isReadOnly() || !ShowsALength()) {
-        TMaskEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    platform::widgets::GuardedCall(
-        [&] { Step(event->key() == Qt::Key_Up ? StepDirection::Up : StepDirection::Down); });
 }
