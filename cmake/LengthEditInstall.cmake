@@ -11,6 +11,9 @@ set(lengthedit_installed_targets platform_core platform_mask platform_widgets le
 if(TARGET lengthedit_extras)
     list(APPEND lengthedit_installed_targets lengthedit_extras)
 endif()
+if(TARGET lengthedit_table)
+    list(APPEND lengthedit_installed_targets lengthedit_table)
+endif()
 list(APPEND lengthedit_installed_targets lengthedit)
 
 install(TARGETS ${lengthedit_installed_targets}
