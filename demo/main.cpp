@@ -1,17 +1,18 @@
 // The area test program: starts the application object, creates the one
 // form from its stored description and runs until the form is closed.
+#include "program_start.h"
 #include "startup_hooks.h"
 #include "test_lorvan_form.h"
-
-#include "platform/widgets/application.h"
 
 #include <QIcon>
 
 #include <exception>
 #include <memory>
 
-int main(int argc, char* argv[]) {
-    TApplication Application(argc, argv);
+int main(int, char* argv[]) {
+    // The program reads no command line; Qt is handed none either.
+    const std::unique_ptr<TApplication> application = StartApplication(argv[0]);
+    TApplication& Application = *application;
     // The program's icon; the form stores none of its own and shows this one.
     Application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // The form lives as long as the application object: Qt lets no widget be

@@ -1,13 +1,19 @@
 #include "test_lorvan_form.h"
 
 #include "lengthedit/core/length_core.h"
+#include "lengthedit/core/longest_decimal_text.h"
+#include "platform/controls/label_room.h"
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
 
 namespace {
 
+QString Shown(const std::string& text) {
+    return platform::widgets::FromLatin1(text);
+}
+
 QString Shown(long double value) {
-    return platform::widgets::FromLatin1(lengthedit::DecimalText(value));
+    return Shown(lengthedit::DecimalText(value));
 }
 
 } // namespace
@@ -16,6 +22,13 @@ TfrmTestLorvan* frmTestLorvan = nullptr;
 
 TfrmTestLorvan::TfrmTestLorvan(QWidget* parent) : TForm(parent) {
     setupUi(this);
+    // Laid out for one font, the results may need more room in another: a
+    // result must never run under the edge of its frame. Polished first, so
+    // that the form is scaled to its font before.
+    ensurePolished();
+    for (const std::string& longest : lengthedit::LongestDecimalTexts())
+        for (const TLabel* result : {lblAreaIn, lblAreaFt, lblDecIn, lblDecFt})
+            MakeRoomFor(*result, WithWidestDigits(*result, Shown(longest)));
 }
 
 void TfrmTestLorvan::UpdateControls(QObject*) {

@@ -37,8 +37,6 @@ TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
     FDecInch = 0.0;
     resize(108, height());
     FUpdating = false;
-    // The right button cycles the display mode; it opens no menu.
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 // --- the core's operations over the control's state -------------------------
@@ -208,10 +206,24 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
 }
 
 void TMaskLorvan::mousePressEvent(QMouseEvent* event) {
-    // Qt has moved the focus by the time the press arrives here.
+    // Qt has moved the focus by the time the press arrives here. The focus
+    // widget of the window, not hasFocus(): in a window that is not active
+    // (no window manager activates it on a click) the press still makes this
+    // field the one to get the focus, unless another field took it back.
     if (event->button() == Qt::RightButton)
-        FRightPressed = hasFocus() || !(focusPolicy() & Qt::ClickFocus);
+        FRightPressed = window()->focusWidget() == this || !(focusPolicy() & Qt::ClickFocus);
     TMaskEdit::mousePressEvent(event);
+}
+
+void TMaskLorvan::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt reports the second of two quick presses as a double click instead;
+    // for the right button that is one more step through the modes, not a
+    // word to select.
+    if (event->button() == Qt::RightButton) {
+        mousePressEvent(event);
+        return;
+    }
+    TMaskEdit::mouseDoubleClickEvent(event);
 }
 
 void TMaskLorvan::RightButtonUp(QMouseEvent*) {
@@ -219,14 +231,25 @@ void TMaskLorvan::RightButtonUp(QMouseEvent*) {
     FRightPressed = false;
     if (spent)
         return;
+    TakeInAndSwitch([this] { NextMode(); });
+}
+
+void TMaskLorvan::TakeInAndSwitch(const std::function<void()>& switchMode) {
     FUpdating = true;
     try {
         CommitText();
-        NextMode();
+        switchMode();
         SetFocus();
     } catch (...) {
         FUpdating = false;
         throw;
     }
     FUpdating = false;
+    // In front of the first blank: at the start a caret would stand on a
+    // leading sign ("-6 .5 IN" read as "|6").
+    const QString shown = EditText();
+    int caret = 0;
+    while (caret < shown.size() && shown[caret] != u' ' && shown[caret] != BlankChar())
+        ++caret;
+    setCursorPosition(caret);
 }

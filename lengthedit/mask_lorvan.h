@@ -7,6 +7,7 @@
 #include "platform/widgets/mask_edit.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ protected:
     // edit with the cursor left where it was.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A second right click in quick succession is a press like the first.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The menu key and Shift+F10 open a menu of the three modes (the current
+    // one checked) and the edit actions; the right button cycles the mode.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // Take in the displayed text, rewrite the display, advance the mode.
     // Not published; protected so that subclasses (and tests) can reach them.
@@ -84,6 +90,11 @@ private:
     // when the mask would not take each of them in its place.
     bool TypeAsUser(const std::string& text, int cursor);
     void NotifyAccessibleValue();
+    // Takes the text in and lets `switchMode` choose the mode shown next, as
+    // a right click does, then gives the field the focus with the caret
+    // where it hides no character.
+    void TakeInAndSwitch(const std::function<void()>& switchMode);
+    void ShowModeMenu(const QPoint& globalPosition);
 
     double FDecFt = 0.0;
     double FDecInch = 0.0;
@@ -91,8 +102,8 @@ private:
     std::int32_t FRoundTo = 16;
     bool FUpdating = false;
     std::int32_t FMode = 0;
-    // The right button went down on this field and the press gave it the
-    // focus. When another field kept the focus to report its refused entry,
-    // the click is spent on that report.
+    // The right button went down on this field and the press left the focus
+    // with it. When another field took the focus back to report its refused
+    // entry, the click is spent on that report.
     bool FRightPressed = false;
 };

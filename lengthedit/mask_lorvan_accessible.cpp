@@ -19,6 +19,10 @@ QString TMaskLorvanAccessible::text(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && text.isEmpty())
         text = QCoreApplication::translate("TMaskLorvan", "Length");
+    // Screen readers on the accessibility bus speak a text field's name,
+    // description and characters; the value of a text is not passed on.
+    if (t == QAccessible::Description && text.isEmpty())
+        text = Field()->AccessibleValue();
     return text;
 }
 
@@ -126,4 +130,7 @@ void TMaskLorvan::NotifyAccessibleValue() {
         return;
     QAccessibleValueChangeEvent event(this, AccessibleValue());
     QAccessible::updateAccessibility(&event);
+    // The words are the description too, which is what reaches the bus.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }

@@ -1,7 +1,7 @@
 // How assistive technology sees the length field: an editable text whose
-// value is the length in words ("5 feet 6 1/2 inches") rather than the
-// characters of the template, named by its accessible name, its label, or
-// else "Length".
+// value, and description unless one is set, is the length in words ("5 feet
+// 6 1/2 inches") rather than the characters of the template, named by its
+// accessible name, its label, or else "Length".
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,5 +1,7 @@
 #include "platform/controls/radio_group.h"
 
+#include "platform/controls/radio_group_accessible.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -8,6 +10,7 @@
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent), FLayout(new QVBoxLayout(this)), FGroup(new QButtonGroup(this)) {
+    InstallRadioGroupAccessibility();
     // The items share the room inside the frame evenly, however little of
     // it there is, as the group's stored size decides and not the buttons.
     FLayout->setSpacing(0);

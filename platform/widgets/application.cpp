@@ -4,6 +4,7 @@
 #include "platform/exceptions.h"
 #include "platform/widgets/latin1_text.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ void ShowInBox(const QString& title, const QString& text) {
     const QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, active);
     box->setWindowModality(Qt::ApplicationModal);
+    // A message is text, whatever it looks like.
+    box->setTextFormat(Qt::PlainText);
     if (Hook())
         Hook()(*box);
     if (box)
@@ -69,9 +72,29 @@ void ShowInBox(const QString& title, const QString& text) {
     }
 }
 
+// Drops a press from the window system whose button is already up again.
+// Such a press was held up by an error box that opened while it moved the
+// focus (a refused entry reported on leaving a field); the button went up
+// while the box was open, so the release was never delivered, and the press
+// alone would leave the control it reaches pressed for good.
+class StalePressFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !event->spontaneous())
+            return false;
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        return !(QGuiApplication::mouseButtons() & press->button());
+    }
+};
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installEventFilter(new StalePressFilter(this));
+}
 
 QString TApplication::Title() const {
     return TitleOf(applicationFilePath());

@@ -18,6 +18,7 @@ class QDropEvent;
 class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 
 class TMaskEdit : public QLineEdit {
@@ -102,6 +103,9 @@ protected:
     // QLineEdit's handling and then opens the edit menu, as the context
     // menu follows the release of the button.
     virtual void RightButtonUp(QMouseEvent* event);
+    // Adds the edit menu's actions (Undo, Redo, Cut, Copy, Paste, Delete,
+    // Select All), each enabled as it applies now, to `menu`.
+    void AddEditActions(QMenu& menu);
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -140,6 +140,12 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
         ApplyUserEdit(engine_.EraseBackward(CurrentSelection()));
     } else if (event->key() == Qt::Key_Delete) {
         ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
+    } else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The other key for the context menu; Qt itself turns only the menu
+        // key into one.
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursorRect().center(),
+                               mapToGlobal(cursorRect().center()), event->modifiers());
+        contextMenuEvent(&menu);
     } else if (TypesText(event)) {
         TypeText(event->text());
     } else {
@@ -195,6 +201,11 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TMaskEdit::ShowEditMenu(const QPoint& globalPosition) {
     QMenu menu(this);
+    AddEditActions(menu);
+    menu.exec(globalPosition);
+}
+
+void TMaskEdit::AddEditActions(QMenu& menu) {
     const bool writable = !isReadOnly();
     const bool selected = hasSelectedText();
     const auto add = [&](const char* name, const QString& label, QKeySequence::StandardKey key,
@@ -219,7 +230,6 @@ void TMaskEdit::ShowEditMenu(const QPoint& globalPosition) {
     menu.addSeparator();
     add("select-all", tr("Select All"), QKeySequence::SelectAll, !EditText().isEmpty(),
         [this] { selectAll(); });
-    menu.exec(globalPosition);
 }
 
 void TMaskEdit::dragEnterEvent(QDragEnterEvent* event) {

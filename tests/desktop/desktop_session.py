@@ -1,0 +1,328 @@
+"""A private desktop for end-to-end tests of the real program.
+
+An X server (Xvfb), optionally a window manager, a session bus with the
+accessibility bus behind it, and the program itself; input is real X input
+sent with xdotool, and what the program shows is read over the accessibility
+bus the way a screen reader reads it.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# The session bus this module started; set for the process it re-executes.
+_BUS_MARK = "LENGTHEDIT_DESKTOP_BUS"
+
+REQUIRED_TOOLS = {
+    "Xvfb": "xvfb",
+    "xdotool": "xdotool",
+    "dbus-run-session": "dbus-bin",
+}
+
+
+class DesktopError(RuntimeError):
+    """The desktop could not be set up: the test fails with this message."""
+
+
+def fail_setup(message):
+    print("desktop test: " + message, file=sys.stderr)
+    print("desktop test: scripts/install-deps installs what these tests need", file=sys.stderr)
+    sys.exit(1)
+
+
+def ensure_session_bus():
+    """Re-runs this process inside a session bus of its own, once."""
+    if os.environ.get(_BUS_MARK) == "1":
+        return
+    if shutil.which("dbus-run-session") is None:
+        fail_setup("dbus-run-session is missing (Debian package dbus-bin)")
+    environment = dict(os.environ)
+    environment[_BUS_MARK] = "1"
+    # A private runtime folder: the accessibility bus puts its socket there,
+    # and nothing of the user's own desktop session is reached.
+    runtime = tempfile.mkdtemp(prefix="lengthedit-desktop-")
+    os.chmod(runtime, 0o700)
+    environment["XDG_RUNTIME_DIR"] = runtime
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+        environment.pop(name, None)
+    # pyatspi still calls the accessibility library by names it deprecates.
+    command = ["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning"]
+    command += sys.argv
+    try:
+        result = subprocess.run(command, env=environment)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(result.returncode if result.returncode >= 0 else 1)
+
+
+def check_tools(window_manager):
+    tools = dict(REQUIRED_TOOLS)
+    if window_manager:
+        tools[window_manager] = window_manager
+    missing = [f"{tool} (Debian package {package})" for tool, package in tools.items()
+               if shutil.which(tool) is None]
+    if missing:
+        fail_setup("missing " + ", ".join(missing))
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError as error:
+        fail_setup(f"cannot read the accessibility bus: {error} (Debian package "
+                   f"python3-pyatspi, for {sys.executable})")
+
+
+def wait_for(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        pump(0.05)
+
+
+def pump(seconds):
+    """Lets the accessibility library deliver its events while waiting."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.01)
+
+
+class XServer:
+    """Xvfb with a window manager or none, for the life of the test run."""
+
+    def __init__(self, window_manager):
+        self.window_manager = window_manager
+        self.processes = []
+        self.log = tempfile.TemporaryFile()
+        read_end, write_end = os.pipe()
+        # -noreset: a server left without clients resets and turns the next
+        # connection away.
+        try:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
+                 "-screen", "0", "1024x768x24"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self.log)
+        finally:
+            os.close(write_end)
+        self.processes.append(xvfb)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            self.stop()
+            self.log.seek(0)
+            error = self.log.read()[-2000:]
+            raise DesktopError("the X server (Xvfb) did not start: " +
+                               (error.decode(errors="replace").strip() or "no display number"))
+        os.environ["DISPLAY"] = ":" + number.decode().strip()
+        if window_manager:
+            self._start_window_manager(window_manager)
+
+    def _start_window_manager(self, name):
+        ready = os.path.join(os.environ["XDG_RUNTIME_DIR"], "wm-ready")
+        # openbox runs its start-up command once it manages the screen.
+        manager = subprocess.Popen([name, "--sm-disable", "--startup", f"touch {ready}"],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(manager)
+        deadline = time.monotonic() + 20
+        while not os.path.exists(ready):
+            if manager.poll() is not None or time.monotonic() > deadline:
+                self.stop()
+                raise DesktopError(f"the window manager {name} did not start")
+            time.sleep(0.05)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes = []
+
+
+def connect_accessibility_bus():
+    """The desktop of the accessibility registry, started before any program."""
+    import pyatspi
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.childCount  # noqa: B018 - asks the registry, which starts it
+    except Exception as error:  # the library raises GLib errors of its own kinds
+        raise DesktopError(f"the accessibility bus did not start: {error}")
+    return desktop
+
+
+# --- real X input ---------------------------------------------------------
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True)
+
+
+KEY_NAMES = {"-": "minus", " ": "space", ".": "period", "/": "slash"}
+
+
+def key(*names):
+    # Plain `xdotool key`, not --window: the server delivers that as real
+    # input, press and release alike.
+    xdotool("key", "--delay", "40", *names)
+
+
+def type_keys(text):
+    key(*[KEY_NAMES.get(c, c) for c in text])
+
+
+def center(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(node, button=1, at=None):
+    x, y = center(node)
+    if at is not None:
+        box = extents(node)
+        x = box.x + at
+    # The server takes XTEST input in order: the pointer is there before the
+    # click. (--sync would wait for a move even when there is none to make.)
+    xdotool("mousemove", x, y, "click", button)
+
+
+def extents(node):
+    import pyatspi
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+# --- reading the bus ------------------------------------------------------
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_all(root, role=None, name=None):
+    return [n for n in walk(root)
+            if (role is None or n.getRoleName() == role) and (name is None or n.name == name)]
+
+
+def states(node):
+    return set(node.getState().getStates())
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+class Program:
+    """The real program, started on the private desktop and found on the bus."""
+
+    def __init__(self, path, desktop, arguments=()):
+        import pyatspi
+        self.desktop = desktop
+        environment = dict(os.environ)
+        environment["QT_QPA_PLATFORM"] = "xcb"
+        # Qt joins the accessibility bus only when told to, or when a screen
+        # reader is already registered.
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        for hook in ("TESTLORVAN_SCREENSHOT", "TESTLORVAN_CLOSE_AFTER_START",
+                     "TESTLORVAN_PRINT_FIRST_FRAME"):
+            environment.pop(hook, None)
+        self.process = subprocess.Popen([path] + list(arguments), env=environment)
+        self.application = wait_for(self._find_application, 20,
+                                    "the program on the accessibility bus")
+        self.window = wait_for(lambda: self._showing_window(pyatspi), 20,
+                               "the program's window to show")
+        wait_for(lambda: self.find("text", "Width") is not None, 10, "the Width field")
+
+    def _find_application(self):
+        for index in range(self.desktop.childCount):
+            application = self.desktop.getChildAtIndex(index)
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with exit code {self.process.returncode}")
+        return None
+
+    def _showing_window(self, pyatspi):
+        for index in range(self.application.childCount):
+            window = self.application.getChildAtIndex(index)
+            if window is not None and window.name == "Test Lorvan Control" and \
+                    pyatspi.STATE_SHOWING in states(window):
+                return window
+        return None
+
+    def find(self, role, name):
+        found = find_all(self.window, role, name)
+        return found[0] if found else None
+
+    def get(self, role, name):
+        node = self.find(role, name)
+        if node is None:
+            raise AssertionError(f"no {role} named {name!r} on the bus")
+        return node
+
+    def field(self, name):
+        return self.get("text", name)
+
+    def results(self):
+        """Area (In.), Area (Ft.), Width Dec Inch, Width Dec Ft., as shown."""
+        frame = self.get("panel", "Results")
+        labels = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
+        # The frame holds its captions and results in the form's order.
+        return [labels[i].name for i in (2, 3, 6, 7)]
+
+    def result_labels(self):
+        frame = self.get("panel", "Results")
+        return frame, [frame.getChildAtIndex(i) for i in (2, 3, 6, 7)]
+
+    def boxes(self):
+        """The error boxes open now, each as (window, its texts)."""
+        import pyatspi
+        found = []
+        for index in range(self.application.childCount):
+            window = self.application.getChildAtIndex(index)
+            if window is None or window.getRoleName() not in ("alert", "dialog"):
+                continue
+            if pyatspi.STATE_SHOWING not in states(window):
+                continue
+            found.append((window, [n.name for n in find_all(window, "label")]))
+        return found
+
+    def type_into(self, field, position, text):
+        """Clicks into the field and types `text` from `position` on."""
+        click(field)
+        key("Home")
+        if position:
+            key(*["Right"] * position)
+        type_keys(text)
+
+    def wait_for_text(self, field, predicate, what):
+        return wait_for(lambda: predicate(text_of(field)) and text_of(field), 5, what)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()

@@ -1,0 +1,306 @@
+"""The real program on a real X server, under a window manager or none.
+
+    desktop_test.py PROGRAM [--window-manager openbox]
+
+Driven with real X input (xdotool), read over the accessibility bus.
+"""
+
+import argparse
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import desktop_session as ds  # noqa: E402
+
+OPTIONS = None
+SERVER = None
+DESKTOP = None
+
+REFUSAL = "Inch cannot be greater than 11."
+MENU_ITEM_ROLES = ("menu item", "check menu item", "radio menu item")
+
+
+def setUpModule():
+    global SERVER, DESKTOP
+    SERVER = ds.XServer(OPTIONS.window_manager)
+    DESKTOP = ds.connect_accessibility_bus()
+
+
+def tearDownModule():
+    if SERVER is not None:
+        SERVER.stop()
+
+
+class DesktopTest(unittest.TestCase):
+    arguments = ()
+
+    def setUp(self):
+        self.program = ds.Program(OPTIONS.program, DESKTOP, self.arguments)
+        self.addCleanup(self.program.stop)
+        self.width = self.program.field("Width")
+        self.length = self.program.field("Length")
+
+    # --- helpers -------------------------------------------------------
+
+    def type_width(self):
+        """1 ft 6 in into Width."""
+        self.program.type_into(self.width, 3, "1")
+        self.program.type_into(self.width, 8, "6")
+
+    def wait_results(self, expected):
+        ds.wait_for(lambda: self.program.results() == expected, 5,
+                    f"the results {expected} (shown: {self.program.results()})")
+
+    def wait_description(self, field, words):
+        ds.wait_for(lambda: field.description == words, 5,
+                    f"{field.name} described as {words!r} (it is {field.description!r})")
+
+    def wait_one_box(self):
+        box = ds.wait_for(self.program.boxes, 10, "the error box")
+        # Whatever else comes, comes at once: give it the time to.
+        ds.pump(0.7)
+        boxes = self.program.boxes()
+        self.assertEqual(len(boxes), 1, f"boxes open: {boxes}")
+        return box[0]
+
+    def dismiss_box(self):
+        ds.key("Return")
+        ds.wait_for(lambda: not self.program.boxes(), 10, "the error box to close")
+        ds.pump(0.7)
+        self.assertEqual(self.program.boxes(), [], "a second box opened after OK")
+
+    def refuse_width(self):
+        """Types 13 into Width's inches, an entry refused on leaving."""
+        self.program.type_into(self.width, 7, "13")
+        self.program.wait_for_text(self.width, lambda t: t[7:9] == "13", "13 inches typed")
+
+    def assert_focused(self, node):
+        import pyatspi
+        ds.wait_for(lambda: pyatspi.STATE_FOCUSED in ds.states(node), 5,
+                    f"the focus in {node.name}")
+
+    def pressed_controls(self):
+        import pyatspi
+        return [f"{n.getRoleName()} {n.name!r}" for n in ds.walk(self.program.window)
+                if pyatspi.STATE_PRESSED in ds.states(n)]
+
+    # --- the checks ------------------------------------------------------
+
+    def test_width_and_length_give_the_areas(self):
+        self.type_width()
+        self.wait_results(["0", "0", "18", "1.5"])
+        self.program.type_into(self.length, 3, "2")
+        self.wait_results(["432", "3", "18", "1.5"])
+
+    def test_a_refused_entry_gives_one_box_and_the_focus_back(self):
+        self.refuse_width()
+        ds.key("Tab")
+        _, texts = self.wait_one_box()
+        self.assertIn(REFUSAL, texts)
+        self.dismiss_box()
+        self.assert_focused(self.width)
+        # The next key reaches the field: 03 inches is taken in.
+        ds.key("Home", *["Right"] * 7, "0")
+        self.program.wait_for_text(self.width, lambda t: t[7:9] == "03", "inches 03")
+        self.wait_results(["0", "0", "3", "0.25"])
+
+    def test_a_click_interrupted_by_the_box_leaves_nothing_pressed(self):
+        for name, role in (("Nearest 32 nd", "radio button"), ("Close", "push button")):
+            with self.subTest(control=name):
+                self.refuse_width()
+                ds.click(self.program.get(role, name))
+                _, texts = self.wait_one_box()
+                self.assertIn(REFUSAL, texts)
+                self.dismiss_box()
+                # Away from the control and one more click elsewhere.
+                ds.click(self.program.get("label", "Length"))
+                ds.pump(0.5)
+                self.assertEqual(self.pressed_controls(), [])
+                self.assertIsNone(self.program.process.poll(), "the click closed the program")
+                # Mend the entry for the next round.
+                self.program.type_into(self.width, 7, "00")
+                self.program.wait_for_text(self.width, lambda t: t[7:9] == "00", "inches 00")
+
+    def test_a_right_click_cycles_the_modes(self):
+        self.type_width()
+        self.wait_description(self.width, "1 foot 6 inches")
+        shown = []
+        for words, unit in (("18 inches", "IN"), ("1.5 feet", "FT"), ("1 foot 6 inches", None)):
+            ds.click(self.width, button=3)
+            self.wait_description(self.width, words)
+            text = ds.text_of(self.width)
+            if unit:
+                self.assertTrue(text.endswith(unit), text)
+            shown.append(text)
+        self.assertEqual(shown[2][4:7], " - ", shown[2])
+
+    def test_the_first_right_click_works_in_a_window_without_the_focus(self):
+        # Nothing has been clicked yet; without a window manager nothing has
+        # activated the window either.
+        ds.click(self.length, button=3)
+        self.program.wait_for_text(self.length, lambda t: t.endswith("IN"),
+                                   "Length in decimal inches")
+        self.assertEqual(self.length.description, "0 inches")
+
+    def test_the_caret_hides_no_leading_minus(self):
+        # -6 1/2 in.
+        self.program.type_into(self.width, 0, "-0")
+        self.program.type_into(self.width, 8, "6")
+        self.program.type_into(self.width, 11, "1")
+        self.program.type_into(self.width, 14, "2")
+        self.wait_description(self.width, "minus 6 1/2 inches")
+        ds.click(self.width, button=3)
+        text = self.program.wait_for_text(self.width, lambda t: t.endswith("IN"), "mode 1")
+        self.assertEqual(text, "-6     .5      IN")
+        # In front of the first blank, not on the sign.
+        self.assertEqual(self.width.queryText().caretOffset, 2)
+
+    def open_menu(self, open_keys):
+        """Opens the field's menu: its items as (name, checked), and a way
+        to know which item has the focus."""
+        import pyatspi
+        focused = []
+
+        def listener(event):
+            if event.detail1 == 1 and event.source.getRoleName() in MENU_ITEM_ROLES:
+                focused.append(event.source)
+
+        # A popup menu is no window of the application on the bus; a screen
+        # reader learns of it when an item of it takes the focus.
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
+                        "object:state-changed:focused")
+        ds.key(*open_keys)
+        ds.pump(0.3)
+        ds.key("Down")
+        ds.wait_for(lambda: focused, 5, "an item of the menu to take the focus")
+        menu = focused[-1].parent
+        items = [(n.name, pyatspi.STATE_CHECKED in ds.states(n))
+                 for n in (menu.getChildAtIndex(i) for i in range(menu.childCount))
+                 if n.getRoleName() in MENU_ITEM_ROLES]
+        return items, focused
+
+    def choose_from_menu(self, open_keys, item):
+        items, focused = self.open_menu(open_keys)
+        for _ in range(len(items)):
+            if focused[-1].name == item:
+                break
+            count = len(focused)
+            ds.key("Down")
+            ds.wait_for(lambda: len(focused) > count, 5, "the next item")
+        self.assertEqual(focused[-1].name, item)
+        ds.key("Return")
+        ds.pump(0.3)
+
+    def menu_items(self, open_keys):
+        items, _ = self.open_menu(open_keys)
+        ds.key("Escape")
+        ds.pump(0.3)
+        return items
+
+    def test_shift_f10_and_the_menu_key_reach_the_same_modes(self):
+        self.type_width()
+        self.wait_description(self.width, "1 foot 6 inches")
+        by_mouse = []
+        for _ in range(3):
+            ds.click(self.width, button=3)
+            ds.pump(0.3)
+            by_mouse.append((ds.text_of(self.width), self.width.description))
+        names = [name for name, _ in self.menu_items(["shift+F10"])]
+        for wanted in ("Feet - Inch", "Decimal Inch", "Decimal Ft", "Undo", "Redo", "Cut",
+                       "Copy", "Paste", "Select All"):
+            self.assertIn(wanted, names)
+        for open_keys, item, expected in (
+                (["shift+F10"], "Decimal Inch", by_mouse[0]),
+                (["Menu"], "Decimal Ft", by_mouse[1]),
+                (["shift+F10"], "Feet - Inch", by_mouse[2])):
+            with self.subTest(keys=open_keys, mode=item):
+                self.choose_from_menu(open_keys, item)
+                ds.wait_for(lambda: (ds.text_of(self.width), self.width.description) == expected,
+                            5, f"{item}: {expected}")
+                checked = [name for name, on in self.menu_items(open_keys) if on]
+                self.assertEqual(checked, [item])
+
+    def test_names_words_titles_and_change_events_reach_the_bus(self):
+        import pyatspi
+        self.assertIsNotNone(self.program.find("text", "Width"))
+        self.assertIsNotNone(self.program.find("text", "Length"))
+        self.assertEqual(self.width.description, "0 inches")
+        for title, items in (("Mode", ["Feet - Inch", "Decimal Inch", "Decimal Ft"]),
+                             ("Round To", ["Nearest 16 th", "Nearest 32 nd"])):
+            group = self.program.get("panel", title)
+            self.assertEqual([n.name for n in ds.find_all(group, "radio button")], items)
+        told = []
+
+        def listener(event):
+            told.append((event.source.name, event.source.description))
+
+        pyatspi.Registry.registerEventListener(
+            listener, "object:property-change:accessible-description")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
+                        "object:property-change:accessible-description")
+        self.type_width()
+        ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 5,
+                    f"the change told to a listener (told: {told})")
+
+    def test_results_are_shown_whole(self):
+        # -0 ft 1 in, then 0 ft 0 1/16 in.
+        for typed, dec_ft in (([(0, "-0"), (8, "1")], "-0.0833333333333333"),
+                              ([(0, " "), (8, "0"), (11, "1"), (13, "16")],
+                               "0.00520833333333333")):
+            for position, keys in typed:
+                self.program.type_into(self.width, position, keys)
+            self.check_results_inside(dec_ft)
+
+    def check_results_inside(self, dec_ft):
+        ds.wait_for(lambda: self.program.results()[3] == dec_ft, 5,
+                    f"Width Dec Ft. {dec_ft} (shown: {self.program.results()})")
+        frame, labels = self.program.result_labels()
+        outer = ds.extents(frame)
+        window = ds.extents(self.program.window)
+        for label in labels:
+            inner = ds.extents(label)
+            self.assertGreater(inner.width, 0)
+            self.assertLessEqual(inner.x + inner.width, outer.x + outer.width,
+                                 f"{label.name!r} runs under the Results frame")
+        self.assertLessEqual(outer.x + outer.width, window.x + window.width,
+                             "the Results frame runs off the window")
+
+    def test_close_ends_the_program_with_exit_code_zero(self):
+        ds.click(self.program.get("push button", "Close"))
+        self.assertEqual(self.program.process.wait(10), 0)
+
+
+class CommandLineTest(DesktopTest):
+    """Qt's own options do not reach the program: the form is not mirrored."""
+    arguments = ("-reverse",)
+
+    def test_qt_options_are_not_taken(self):
+        label = ds.extents(self.program.get("label", "Width"))
+        field = ds.extents(self.width)
+        self.assertLess(label.x, field.x, "the form is mirrored")
+
+
+# Only the one check for the command line; the rest runs once.
+for _name in [n for n in dir(DesktopTest) if n.startswith("test_")]:
+    setattr(CommandLineTest, _name, None)
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--window-manager", default=None)
+    parser.add_argument("unittest_args", nargs="*")
+    OPTIONS = parser.parse_args()
+    ds.ensure_session_bus()
+    ds.check_tools(OPTIONS.window_manager)
+    if not os.access(OPTIONS.program, os.X_OK):
+        ds.fail_setup(f"the program {OPTIONS.program} is not built")
+    unittest.main(argv=[sys.argv[0], "-v"] + OPTIONS.unittest_args)
+
+
+if __name__ == "__main__":
+    main()
