@@ -8,6 +8,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+
+#include <tuple>
 
 #include <cmath>
 
@@ -196,6 +199,147 @@ private slots:
                                w.other->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(w.other, &menu);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // Without a window manager nothing activates the window on a click:
+    // the press still gives the field the focus within it, and the click
+    // does its work the first time.
+    void firstRightClickIntoAnInactiveWindowTakesEffect() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.window->isActiveWindow());
+        w.other->SetDecInch(30);
+        RightClick(w.other);
+        QCOMPARE(w.other->Mode(), 1);
+        QCOMPARE(Shown(*w.other), std::string("30     .       IN"));
+    }
+
+    // Two quick right clicks reach the field as a press and a double click.
+    void aDoubleRightClickMovesOnTwoModes() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        // As the window system delivers them: press, release, double click
+        // (the second press), release.
+        RightClick(w.field);
+        QTest::mouseDClick(w.field, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+        QTest::mouseRelease(w.field, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.field->Mode(), 2);
+        QCOMPARE(Shown(*w.field), std::string("5      .541666 FT"));
+        QVERIFY(!w.field->hasSelectedText());
+    }
+
+    void rightClickLeavesTheCaretOnNoCharacter_data() {
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("caret");
+        // The caret goes in front of the first blank, after the number's
+        // whole part; at the start it would stand on a leading sign.
+        QTest::newRow("minus into inches") << -6.5 << 0 << "-6     .5      IN" << 2;
+        QTest::newRow("minus into feet") << -6.5 << 1 << "-0     .541666 FT" << 2;
+        QTest::newRow("four digits") << 1234.5625 << 0 << "1234   .5625   IN" << 4;
+        QTest::newRow("feet-inch starts blank") << 66.5 << 2 << "   5 -  6  1/ 2" << 0;
+        QTest::newRow("four-character feet") << -11988.0 << 2 << "-999 -  0  0/ 0" << 4;
+    }
+
+    void rightClickLeavesTheCaretOnNoCharacter() {
+        QFETCH(double, inches);
+        QFETCH(int, mode);
+        QFETCH(QString, shown);
+        QFETCH(int, caret);
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(inches);
+        w.field->SetMode(mode);
+        RightClick(w.field);
+        QCOMPARE(w.field->EditText(), shown);
+        QCOMPARE(w.field->cursorPosition(), caret);
+        QVERIFY(!w.field->hasSelectedText());
+    }
+
+    // The menu key and Shift+F10 open the modes and the edit actions; a
+    // mode chosen there is shown as a right click would show it.
+    void keyboardMenuChoosesTheMode_data() {
+        QTest::addColumn<bool>("shiftF10");
+        QTest::newRow("menu key") << false;
+        QTest::newRow("Shift+F10") << true;
+    }
+
+    void keyboardMenuChoosesTheMode() {
+        QFETCH(bool, shiftF10);
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->setFocus(Qt::OtherFocusReason);
+        const auto open = [&] {
+            if (shiftF10) {
+                QTest::keyClick(w.field, Qt::Key_F10, Qt::ShiftModifier);
+            } else {
+                // What the window system sends for the menu key.
+                QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                      w.field->mapToGlobal(QPoint(5, 5)));
+                QCoreApplication::sendEvent(w.field, &key);
+            }
+        };
+        for (const auto& [choice, mode, display] :
+             {std::tuple{"mode-decimal-feet", 2, "5      .541666 FT"},
+              std::tuple{"mode-decimal-inch", 1, "66     .5      IN"},
+              std::tuple{"mode-feet-inch", 0, "   5 -  6  1/ 2"}}) {
+            QStringList names;
+            QStringList checked;
+            QTimer::singleShot(0, [&, choice = choice] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    names << action->text().remove('&');
+                    if (action->isChecked())
+                        checked << action->objectName();
+                }
+                auto* action = menu->findChild<QAction*>(QLatin1String(choice));
+                QVERIFY(action != nullptr);
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            const int before = w.field->Mode();
+            open();
+            QCOMPARE(names, QStringList({"Feet - Inch", "Decimal Inch", "Decimal Ft", "Undo",
+                                         "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+            QCOMPARE(checked.size(), 1);
+            QVERIFY(checked[0] == QLatin1String(before == 0   ? "mode-feet-inch"
+                                                : before == 1 ? "mode-decimal-inch"
+                                                              : "mode-decimal-feet"));
+            QCOMPARE(w.field->Mode(), mode);
+            QCOMPARE(Shown(*w.field), std::string(display));
+            QCOMPARE(w.field->DecInch(), 66.5);
+        }
+        QCOMPARE(w.field->changes, 0);
+    }
+
+    void modeChosenFromTheMenuReportsARefusedEntry() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        TypeAt(w.field, 7, "13");
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            menu->setActiveAction(menu->findChild<QAction*>("mode-decimal-inch"));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(w.field, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].text, QString("Inch cannot be greater than 11."));
+        QCOMPARE(w.field->Mode(), 0);
+        QCOMPARE(w.field->DecInch(), 66.5);
     }
 
     void typingIntoDecimalModesRounds() {

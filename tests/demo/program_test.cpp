@@ -61,6 +61,48 @@ private slots:
         QVERIFY(picture.height() >= 260);
     }
 
+    // Without a display: one line saying so and how to choose one, exit 1,
+    // not Qt's abort.
+    void withoutADisplayTheProgramSaysSoAndEnds_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no DISPLAY") << ""
+                                    << ""
+                                    << "DISPLAY is not set";
+        QTest::newRow("no server at DISPLAY") << ""
+                                              << ":9876"
+                                              << "\":9876\"";
+        QTest::newRow("xcb chosen") << "xcb"
+                                    << ""
+                                    << "Qt platform \"xcb\"";
+    }
+
+    void withoutADisplayTheProgramSaysSoAndEnds() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, says);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                 "TESTLORVAN_SCREENSHOT", "TESTLORVAN_CLOSE_AFTER_START"})
+            environment.remove(name);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESTLORVAN_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY2(error.startsWith("testlorvan: "), qPrintable(error));
+        QVERIFY2(error.contains(says), qPrintable(error));
+        QVERIFY2(error.contains("QT_QPA_PLATFORM"), qPrintable(error));
+    }
+
     void iconIs32By32InAtMost16Colours() {
         const QImage icon(QStringLiteral(TESTLORVAN_ICON));
         QVERIFY(!icon.isNull());

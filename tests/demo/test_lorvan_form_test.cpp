@@ -4,16 +4,22 @@
 #include "running_form.h"
 #include "test_lorvan_form.h"
 
+#include "lengthedit/core/longest_decimal_text.h"
 #include "platform/widgets/application.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -195,6 +201,95 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), r.form->editWidth);
         QTest::qWait(50);
         QCOMPARE(boxes.Boxes().size(), 1);
+    }
+
+    // A click whose press moved the focus off a refused entry: the box opens
+    // during the press, the button goes up while the box is open, and the
+    // press then arrives without its release. It must leave nothing pressed.
+    void clickInterruptedByTheBoxLeavesNothingPressed_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("rounding item") << "radRound";
+        QTest::newRow("Close") << "btnClose";
+    }
+
+    void clickInterruptedByTheBoxLeavesNothingPressed() {
+        QFETCH(QString, control);
+        RunningForm r;
+        QAbstractButton* target = control == "btnClose"
+                                      ? static_cast<QAbstractButton*>(r.form->btnClose)
+                                      : r.form->radRound->Button(1);
+        r.Type(r.form->editWidth, 7, "13");
+        QStringList shown;
+        TApplication::SetErrorBoxHook([&](QMessageBox& box) {
+            shown << box.text();
+            QTimer::singleShot(0, &box, [&box, target] {
+                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+                box.accept();
+            });
+        });
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        TApplication::SetErrorBoxHook({});
+        QCOMPARE(shown, QStringList{"Inch cannot be greater than 11."});
+        QCoreApplication::processEvents();
+        QVERIFY(!target->isDown());
+        QCOMPARE(QApplication::focusWidget(), r.form->editWidth);
+        // The interrupted click is dropped: nothing was chosen or closed.
+        QVERIFY(r.form->isVisible());
+        QCOMPARE(r.form->editWidth->RoundTo(), 16);
+        QCOMPARE(r.form->radRound->ItemIndex(), 0);
+        // The next click is a click like any other.
+        r.Type(r.form->editWidth, 7, "00");
+        QTest::mouseClick(r.form->radRound->Button(1), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, 6));
+        QCOMPARE(r.form->editWidth->RoundTo(), 32);
+        QVERIFY(!r.form->radRound->Button(1)->isDown());
+    }
+
+    // The longest text a result can get, in any digits, lies whole within
+    // the Results frame, and the frame within the window.
+    void longestResultsFitTheirFrame() {
+        RunningForm r;
+        const QRect stored = r.form->GroupBox1->geometry();
+        for (const std::string& longest : lengthedit::LongestDecimalTexts()) {
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                QString text = QString::fromLatin1(longest.c_str());
+                for (QChar& c : text)
+                    if (c.isDigit())
+                        c = QLatin1Char(digit);
+                for (TLabel* result :
+                     {r.form->lblAreaIn, r.form->lblAreaFt, r.form->lblDecIn, r.form->lblDecFt}) {
+                    result->SetCaption(text);
+                    QVERIFY(result->width() >= result->fontMetrics().horizontalAdvance(text));
+                    QVERIFY2(r.form->GroupBox1->contentsRect().contains(result->geometry()),
+                             qPrintable(result->objectName() + " " + text));
+                }
+            }
+        }
+        QVERIFY(r.form->rect().contains(r.form->GroupBox1->geometry()));
+        // Only widened: the frame keeps its place and height.
+        QCOMPARE(r.form->GroupBox1->pos(), stored.topLeft());
+        QCOMPARE(r.form->GroupBox1->height(), stored.height());
+    }
+
+    // What assistive technology reads: the length in words as the fields'
+    // description, and each radio group named by its own title.
+    void accessibleDescriptionsAndGroupTitles() {
+        RunningForm r;
+        r.TypeWidth();
+        const QAccessibleInterface* width =
+            QAccessible::queryAccessibleInterface(r.form->editWidth);
+        QCOMPARE(width->text(QAccessible::Description), QString("1 foot 6 inches"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(r.form->editLength)
+                     ->text(QAccessible::Description),
+                 QString("0 inches"));
+        for (const auto& [group, title] :
+             {std::pair{r.form->radMode, "Mode"}, std::pair{r.form->radRound, "Round To"}}) {
+            const QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(group);
+            QCOMPARE(shown->role(), QAccessible::Grouping);
+            QCOMPARE(shown->text(QAccessible::Name), QString(title));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(r.form->GroupBox2)->text(QAccessible::Name),
+                 QString("Width Field Options"));
     }
 
     void closingWays_data() {

@@ -123,26 +123,30 @@ class DesktopTest(unittest.TestCase):
                 self.program.type_into(self.width, 7, "00")
                 self.program.wait_for_text(self.width, lambda t: t[7:9] == "00", "inches 00")
 
+    def right_click_through_the_modes(self):
+        """Right clicks Width three times: the texts shown, one per mode."""
+        shown = []
+        for ending in ("IN", "FT", "0/ 0"):
+            before = ds.text_of(self.width)
+            ds.click(self.width, button=3)
+            shown.append(self.program.wait_for_text(
+                self.width, lambda t: t != before and t.endswith(ending),
+                f"the next mode after {before!r}"))
+        return shown
+
     def test_a_right_click_cycles_the_modes(self):
         self.type_width()
-        self.wait_description(self.width, "1 foot 6 inches")
-        shown = []
-        for words, unit in (("18 inches", "IN"), ("1.5 feet", "FT"), ("1 foot 6 inches", None)):
-            ds.click(self.width, button=3)
-            self.wait_description(self.width, words)
-            text = ds.text_of(self.width)
-            if unit:
-                self.assertTrue(text.endswith(unit), text)
-            shown.append(text)
-        self.assertEqual(shown[2][4:7], " - ", shown[2])
+        self.wait_results(["0", "0", "18", "1.5"])
+        # Quick clicks too: the second of two is a double click to Qt.
+        self.assertEqual(self.right_click_through_the_modes(),
+                         ["18     .       IN", "1      .5      FT", "   1 -  6  0/ 0"])
 
     def test_the_first_right_click_works_in_a_window_without_the_focus(self):
         # Nothing has been clicked yet; without a window manager nothing has
         # activated the window either.
         ds.click(self.length, button=3)
-        self.program.wait_for_text(self.length, lambda t: t.endswith("IN"),
+        self.program.wait_for_text(self.length, lambda t: t == "0      .       IN",
                                    "Length in decimal inches")
-        self.assertEqual(self.length.description, "0 inches")
 
     def test_the_caret_hides_no_leading_minus(self):
         # -6 1/2 in.
@@ -150,7 +154,7 @@ class DesktopTest(unittest.TestCase):
         self.program.type_into(self.width, 8, "6")
         self.program.type_into(self.width, 11, "1")
         self.program.type_into(self.width, 14, "2")
-        self.wait_description(self.width, "minus 6 1/2 inches")
+        self.wait_results(["0", "0", "-6.5", "-0.541666666666667"])
         ds.click(self.width, button=3)
         text = self.program.wait_for_text(self.width, lambda t: t.endswith("IN"), "mode 1")
         self.assertEqual(text, "-6     .5      IN")
@@ -202,12 +206,8 @@ class DesktopTest(unittest.TestCase):
 
     def test_shift_f10_and_the_menu_key_reach_the_same_modes(self):
         self.type_width()
-        self.wait_description(self.width, "1 foot 6 inches")
-        by_mouse = []
-        for _ in range(3):
-            ds.click(self.width, button=3)
-            ds.pump(0.3)
-            by_mouse.append((ds.text_of(self.width), self.width.description))
+        self.wait_results(["0", "0", "18", "1.5"])
+        by_mouse = self.right_click_through_the_modes()
         names = [name for name, _ in self.menu_items(["shift+F10"])]
         for wanted in ("Feet - Inch", "Decimal Inch", "Decimal Ft", "Undo", "Redo", "Cut",
                        "Copy", "Paste", "Select All"):
@@ -218,8 +218,8 @@ class DesktopTest(unittest.TestCase):
                 (["shift+F10"], "Feet - Inch", by_mouse[2])):
             with self.subTest(keys=open_keys, mode=item):
                 self.choose_from_menu(open_keys, item)
-                ds.wait_for(lambda: (ds.text_of(self.width), self.width.description) == expected,
-                            5, f"{item}: {expected}")
+                self.program.wait_for_text(self.width, lambda t: t == expected,
+                                           f"{item}: {expected}")
                 checked = [name for name, on in self.menu_items(open_keys) if on]
                 self.assertEqual(checked, [item])
 
@@ -244,6 +244,10 @@ class DesktopTest(unittest.TestCase):
         self.type_width()
         ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 5,
                     f"the change told to a listener (told: {told})")
+        # The words follow the mode.
+        for words in ("18 inches", "1.5 feet", "1 foot 6 inches"):
+            ds.click(self.width, button=3)
+            self.wait_description(self.width, words)
 
     def test_results_are_shown_whole(self):
         # -0 ft 1 in, then 0 ft 0 1/16 in.
@@ -274,13 +278,28 @@ class DesktopTest(unittest.TestCase):
 
 
 class CommandLineTest(DesktopTest):
-    """Qt's own options do not reach the program: the form is not mirrored."""
-    arguments = ("-reverse",)
+    """Qt's own options do not reach the program: with them the form looks
+    exactly as without (-reverse would mirror it, the style sheet would
+    enlarge every text)."""
+
+    def setUp(self):
+        sheet = os.path.join(os.environ["XDG_RUNTIME_DIR"], "large.qss")
+        with open(sheet, "w") as f:
+            f.write("* { font-size: 30px; }\n")
+        self.arguments = ("-reverse", "-stylesheet", sheet)
+        super().setUp()
+
+    def layout_of(self, program):
+        origin = ds.extents(program.window)
+        return [(n.getRoleName(), n.name, b.x - origin.x, b.y - origin.y, b.width, b.height)
+                for n, b in ((n, ds.extents(n)) for n in ds.walk(program.window))]
 
     def test_qt_options_are_not_taken(self):
-        label = ds.extents(self.program.get("label", "Width"))
-        field = ds.extents(self.width)
-        self.assertLess(label.x, field.x, "the form is mirrored")
+        with_options = self.layout_of(self.program)
+        self.program.stop()
+        plain = ds.Program(OPTIONS.program, DESKTOP)
+        self.addCleanup(plain.stop)
+        self.assertEqual(with_options, self.layout_of(plain))
 
 
 # Only the one check for the command line; the rest runs once.

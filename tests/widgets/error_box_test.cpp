@@ -7,8 +7,10 @@
 #include "platform/widgets/mask_edit.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -134,6 +136,28 @@ private slots:
         QTest::keyClick(w.edit, Qt::Key_1);
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.front().text, text);
+    }
+
+    // A message is shown as the characters it holds, never as markup.
+    void messageThatLooksLikeMarkupIsShownAsText() {
+        const QString markup = "<b>13</b> &amp; <a href=\"x\">inches</a>";
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::TextFormat labelFormat = Qt::AutoText;
+        TApplication::SetErrorBoxHook([&](QMessageBox& box) {
+            text = box.text();
+            format = box.textFormat();
+            if (const auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+                labelFormat = label->textFormat();
+            QTimer::singleShot(0, &box, &QMessageBox::accept);
+        });
+        FailingWindow w;
+        w.edit->changeFailure = [&] { throw platform::Exception(markup.toStdString()); };
+        QTest::keyClick(w.edit, Qt::Key_1);
+        TApplication::SetErrorBoxHook({});
+        QCOMPARE(text, markup + ".");
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(labelFormat, Qt::PlainText);
     }
 
     void abortShowsNothing() {
