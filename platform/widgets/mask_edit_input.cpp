@@ -109,6 +109,16 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMaskEdit::HandleKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The other key for the context menu; Qt itself turns only the menu
+        // key into one.
+        event->accept();
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at),
+                               event->modifiers());
+        contextMenuEvent(&menu);
+        return;
+    }
     if (isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -140,12 +150,6 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
         ApplyUserEdit(engine_.EraseBackward(CurrentSelection()));
     } else if (event->key() == Qt::Key_Delete) {
         ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
-    } else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        // The other key for the context menu; Qt itself turns only the menu
-        // key into one.
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursorRect().center(),
-                               mapToGlobal(cursorRect().center()), event->modifiers());
-        contextMenuEvent(&menu);
     } else if (TypesText(event)) {
         TypeText(event->text());
     } else {

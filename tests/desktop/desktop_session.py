@@ -27,9 +27,11 @@ class DesktopError(RuntimeError):
     """The desktop could not be set up: the test fails with this message."""
 
 
-def fail_setup(message):
+def fail_setup(message, hint=True):
     print("desktop test: " + message, file=sys.stderr)
-    print("desktop test: scripts/install-deps installs what these tests need", file=sys.stderr)
+    if hint:
+        print("desktop test: scripts/install-deps installs what these tests need",
+              file=sys.stderr)
     sys.exit(1)
 
 
@@ -160,12 +162,20 @@ class XServer:
 
 def connect_accessibility_bus():
     """The desktop of the accessibility registry, started before any program."""
-    import pyatspi
+    from gi.repository import Gio, GLib
+    # Asked first: the accessibility library ends the process without a
+    # word of ours when it cannot reach the bus.
     try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        desktop.childCount  # noqa: B018 - asks the registry, which starts it
-    except Exception as error:  # the library raises GLib errors of its own kinds
-        raise DesktopError(f"the accessibility bus did not start: {error}")
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                          None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 20000, None)
+    except GLib.Error as error:
+        raise DesktopError("the accessibility bus did not start (Debian package "
+                           f"at-spi2-core): {error.message}")
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    if desktop.name != "main":
+        raise DesktopError("the accessibility registry does not answer")
     return desktop
 
 

@@ -317,7 +317,7 @@ def main():
     ds.ensure_session_bus()
     ds.check_tools(OPTIONS.window_manager)
     if not os.access(OPTIONS.program, os.X_OK):
-        ds.fail_setup(f"the program {OPTIONS.program} is not built")
+        ds.fail_setup(f"the program {OPTIONS.program} is not built", hint=False)
     unittest.main(argv=[sys.argv[0], "-v"] + OPTIONS.unittest_args)
 
 
