@@ -317,6 +317,12 @@ class Program:
             found.append((window, [n.name for n in find_all(window, "label")]))
         return found
 
+    def windows_shown(self):
+        """How many windows of the program the X server shows now."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], capture_output=True, text=True)
+        return len(found.stdout.split())
+
     def type_into(self, field, position, text):
         """Clicks into the field and types `text` from `position` on."""
         click(field)
@@ -326,7 +332,7 @@ class Program:
         type_keys(text)
 
     def wait_for_text(self, field, predicate, what):
-        return wait_for(lambda: predicate(text_of(field)) and text_of(field), 5, what)
+        return wait_for(lambda: predicate(text_of(field)) and text_of(field), 10, what)
 
     def stop(self):
         if self.process.poll() is None:

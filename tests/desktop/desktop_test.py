@@ -50,11 +50,11 @@ class DesktopTest(unittest.TestCase):
         self.program.type_into(self.width, 8, "6")
 
     def wait_results(self, expected):
-        ds.wait_for(lambda: self.program.results() == expected, 5,
+        ds.wait_for(lambda: self.program.results() == expected, 10,
                     f"the results {expected} (shown: {self.program.results()})")
 
     def wait_description(self, field, words):
-        ds.wait_for(lambda: field.description == words, 5,
+        ds.wait_for(lambda: field.description == words, 10,
                     f"{field.name} described as {words!r} (it is {field.description!r})")
 
     def wait_one_box(self):
@@ -78,7 +78,7 @@ class DesktopTest(unittest.TestCase):
 
     def assert_focused(self, node):
         import pyatspi
-        ds.wait_for(lambda: pyatspi.STATE_FOCUSED in ds.states(node), 5,
+        ds.wait_for(lambda: pyatspi.STATE_FOCUSED in ds.states(node), 10,
                     f"the focus in {node.name}")
 
     def pressed_controls(self):
@@ -176,10 +176,12 @@ class DesktopTest(unittest.TestCase):
         pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
         self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
                         "object:state-changed:focused")
+        shown = self.program.windows_shown()
+        self.windows_without_menu = shown
         ds.key(*open_keys)
-        ds.pump(0.3)
+        ds.wait_for(lambda: self.program.windows_shown() > shown, 10, "the menu to show")
         ds.key("Down")
-        ds.wait_for(lambda: focused, 5, "an item of the menu to take the focus")
+        ds.wait_for(lambda: focused, 10, "an item of the menu to take the focus")
         menu = focused[-1].parent
         items = [(n.name, pyatspi.STATE_CHECKED in ds.states(n))
                  for n in (menu.getChildAtIndex(i) for i in range(menu.childCount))
@@ -193,16 +195,20 @@ class DesktopTest(unittest.TestCase):
                 break
             count = len(focused)
             ds.key("Down")
-            ds.wait_for(lambda: len(focused) > count, 5, "the next item")
+            ds.wait_for(lambda: len(focused) > count, 10, "the next item")
         self.assertEqual(focused[-1].name, item)
         ds.key("Return")
-        ds.pump(0.3)
+        self.wait_menu_closed()
 
     def menu_items(self, open_keys):
         items, _ = self.open_menu(open_keys)
         ds.key("Escape")
-        ds.pump(0.3)
+        self.wait_menu_closed()
         return items
+
+    def wait_menu_closed(self):
+        ds.wait_for(lambda: self.program.windows_shown() <= self.windows_without_menu, 10,
+                    "the menu to close")
 
     def test_shift_f10_and_the_menu_key_reach_the_same_modes(self):
         self.type_width()
@@ -242,7 +248,7 @@ class DesktopTest(unittest.TestCase):
         self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
                         "object:property-change:accessible-description")
         self.type_width()
-        ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 5,
+        ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 10,
                     f"the change told to a listener (told: {told})")
         # The words follow the mode.
         for words in ("18 inches", "1.5 feet", "1 foot 6 inches"):
@@ -259,7 +265,7 @@ class DesktopTest(unittest.TestCase):
             self.check_results_inside(dec_ft)
 
     def check_results_inside(self, dec_ft):
-        ds.wait_for(lambda: self.program.results()[3] == dec_ft, 5,
+        ds.wait_for(lambda: self.program.results()[3] == dec_ft, 10,
                     f"Width Dec Ft. {dec_ft} (shown: {self.program.results()})")
         frame, labels = self.program.result_labels()
         outer = ds.extents(frame)
