@@ -253,6 +253,11 @@ class Program:
         # Qt joins the accessibility bus only when told to, or when a screen
         # reader is already registered.
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if "ASAN_OPTIONS" in environment:
+            # libxkbcommon-x11 reads the keymap's names with strndup over
+            # the end of xcb's reply; a strict check of that system library
+            # would stop the program before it ever shows.
+            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
         for hook in ("TESTLORVAN_SCREENSHOT", "TESTLORVAN_CLOSE_AFTER_START",
                      "TESTLORVAN_PRINT_FIRST_FRAME"):
             environment.pop(hook, None)
