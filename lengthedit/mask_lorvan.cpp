@@ -66,7 +66,7 @@ std::string TMaskLorvan::FormatFeetAndInches() const {
 // --- writers ----------------------------------------------------------------
 
 void TMaskLorvan::StoreRounded(double inches) {
-    const double rounded = lengthedit::RoundToIncrement(inches, lengthedit::IncrementOf(FRoundTo));
+    const double rounded = lengthedit::RoundToSteps(inches, FRoundTo);
     lengthedit::CheckDisplayable(rounded, FRoundTo);
     FDecInch = rounded;
     FDecFt = FDecInch / 12.0;
@@ -86,7 +86,11 @@ void TMaskLorvan::SetDecFt(double value) {
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
     if (value == FDecFt && value != 0.0)
         return;
-    StoreRounded(platform::CheckedMultiply(value, 12.0));
+    // Feet whose inches overflow lie far beyond what the field shows.
+    const double inches = value * 12.0;
+    if (!std::isfinite(inches))
+        throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
+    StoreRounded(inches);
     RefreshDisplay();
 }
 
@@ -102,6 +106,8 @@ void TMaskLorvan::SetRoundTo(int value) {
         return;
     if (value < 1)
         throw ELorvanError(std::string(lengthedit::kRoundToBelowOneMessage));
+    if (value > lengthedit::kLargestRoundTo)
+        throw ELorvanError(std::string(lengthedit::kRoundToAboveLargestMessage));
     // A coarser denominator can carry a length typed in finer steps into a
     // foot the template has no room for (9999 ft 11 31/32 in at 1/16).
     lengthedit::CheckDisplayable(FDecInch, value);
@@ -118,11 +124,12 @@ void TMaskLorvan::SetMode(int value) {
 
 // --- display ----------------------------------------------------------------
 
+lengthedit::FieldFormat TMaskLorvan::Format() const {
+    return {FMode, FRoundTo, FInpLorvan};
+}
+
 bool TMaskLorvan::ShowsDecimalInches() const {
-    // With InpLorvan off the feet-inch mode shows decimal inches; it then
-    // reads them back as such, so what it shows is what it holds.
-    return FMode == lengthedit::kDecimalInchMode ||
-           (FMode == lengthedit::kFeetInchMode && !FInpLorvan);
+    return lengthedit::ShowsDecimalInches(Format());
 }
 
 std::string TMaskLorvan::CurrentText() const {
@@ -163,7 +170,9 @@ void TMaskLorvan::RefreshDisplay() {
 }
 
 void TMaskLorvan::NextMode() {
-    SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : FMode + 1);
+    // Any other value moves on by one, the largest wrapping to the smallest.
+    const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMode) + 1u);
+    SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : next);
 }
 
 // --- platform steps ---------------------------------------------------------

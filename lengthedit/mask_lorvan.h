@@ -3,6 +3,7 @@
 // decimal feet.
 #pragma once
 
+#include "lengthedit/core/field_format.h"
 #include "lengthedit/core/slot_step.h"
 #include "platform/widgets/mask_edit.h"
 
@@ -29,8 +30,9 @@ public:
     int Mode() const { return FMode; }
 
     // Writers. A length is rounded to 1/RoundTo inch; one the display cannot
-    // hold, a non-finite one, and a RoundTo below 1 are refused with
-    // ELorvanError and change nothing. None of them raises OnChange.
+    // hold, a non-finite one, and a RoundTo outside 1 to 99 (the fraction
+    // fields hold two digits) are refused with ELorvanError and change
+    // nothing. None of them raises OnChange.
     void SetDecFt(double value);
     void SetDecInch(double value);
     void SetInpLorvan(bool value);
@@ -53,14 +55,15 @@ protected:
     void Change() override;
     void KillFocus(QFocusEvent* event) override;
     void RightButtonUp(QMouseEvent* event) override;
-    // Pasted text that reads as a written length (ReadLengthNotation) shows
-    // that length in the current mode, typed in as one edit; any other text
-    // is pasted position by position. A length the display cannot hold is
-    // refused with ELorvanError.
+    // A pasted written length, or a text laid out as this field's display,
+    // shows as the length it reads as, as one edit (PastedShownText); any
+    // other text, and a length the field cannot show, is refused with a beep
+    // and changes nothing. In a mode outside 0 to 2 the text is typed in.
     void PasteText(const QString& text) override;
     // Up and Down add or take a foot, an inch or 1/RoundTo inch by the slot
-    // under the cursor (1/RoundTo inch in the decimal modes), typed in as one
-    // edit with the cursor left where it was.
+    // under the cursor (1/RoundTo inch in the decimal modes), as one edit with
+    // the cursor left where it was; a step from a text the field refuses, or
+    // beyond what it shows, is refused with a beep.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // A second right click in quick succession is a press like the first.
@@ -76,19 +79,13 @@ protected:
     void NextMode();
 
 private:
-    // True when the current mode shows and reads decimal inches or feet.
+    lengthedit::FieldFormat Format() const;
+    // True when the current mode shows and reads decimal inches.
     bool ShowsDecimalInches() const;
     void StoreRounded(double inches);
     std::string CurrentText() const;
-    bool ShowsALength() const;
-    // The Text of the current decimal mask holding `value` as typed.
-    std::string DecimalModeText(double value) const;
-    std::string PastedText(double inches) const;
-    void Step(lengthedit::StepDirection direction);
-    // Types the characters in which `text` (a Text of the current mask)
-    // differs from the field's, as one user edit. False, changing nothing,
-    // when the mask would not take each of them in its place.
-    bool TypeAsUser(const std::string& text, int cursor);
+    // False, with a beep, when the step is refused.
+    bool Step(lengthedit::StepDirection direction);
     void NotifyAccessibleValue();
     // Takes the text in and lets `switchMode` choose the mode shown next, as
     // a right click does, then gives the field the focus with the caret

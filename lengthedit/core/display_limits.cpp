@@ -10,6 +10,7 @@ const char* const kLengthOutOfRangeMessage =
     "Length must be more than -1000 feet and less than 10000 feet";
 const char* const kLengthNotFiniteMessage = "Length must be a finite number";
 const char* const kRoundToBelowOneMessage = "RoundTo must be at least 1";
+const char* const kRoundToAboveLargestMessage = "RoundTo must be at most 99";
 
 bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
     if (!std::isfinite(DecInch) || RoundTo < 1)

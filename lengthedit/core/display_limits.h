@@ -11,6 +11,10 @@ extern const char* const kLengthOutOfRangeMessage;
 extern const char* const kLengthNotFiniteMessage;
 // The message of a rounding denominator below 1.
 extern const char* const kRoundToBelowOneMessage;
+// The largest rounding denominator: the fraction fields hold two digits.
+inline constexpr std::int32_t kLargestRoundTo = 99;
+// The message of a rounding denominator above that.
+extern const char* const kRoundToAboveLargestMessage;
 
 // True when the feet-inch template shows the length (in inches, as rounded
 // for RoundTo) with its feet in four characters, sign included: more than

@@ -51,9 +51,15 @@ std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator) 
 
     std::string text;
     text.reserve(15);
-    if (negative)
-        text += '-';
-    AppendPadded(text, static_cast<std::int64_t>(feet), negative ? 3 : 4);
+    // The sign stands right before the feet, as the formatter writes it.
+    if (negative) {
+        std::string feet_piece = "-";
+        AppendPadded(feet_piece, static_cast<std::int64_t>(feet), 0);
+        text.append(4 - feet_piece.size(), ' ');
+        text += feet_piece;
+    } else {
+        AppendPadded(text, static_cast<std::int64_t>(feet), 4);
+    }
     text += " - ";
     AppendPadded(text, static_cast<std::int64_t>(whole % 12), 2);
     text += ' ';

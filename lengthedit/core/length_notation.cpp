@@ -56,7 +56,7 @@ std::optional<std::string> PlainCharacters(std::string_view text) {
     return plain;
 }
 
-enum class Kind { Whole, Decimal, Fraction, Dash, Plus, Foot, Inch, End };
+enum class Kind { Whole, Decimal, Fraction, Dash, Plus, Comma, FullStop, Foot, Inch, End };
 
 struct Token {
     Kind kind = Kind::End;
@@ -96,8 +96,21 @@ private:
             ++at_;
     }
     bool IsSeparator(char c) const { return c == '.' || c == separator_; }
-    bool SeparatorAndDigitAt(std::size_t at) const {
-        return at + 1 < text_.size() && IsSeparator(text_[at]) && IsDigit(text_[at + 1]);
+    bool DigitAt(std::size_t at) const { return at < text_.size() && IsDigit(text_[at]); }
+    // A number may begin with a point (".5"), not with a decimal comma, which
+    // reads more likely as punctuation ("5 feet,6 inches").
+    bool PointAndDigitAt(std::size_t at) const {
+        return at < text_.size() && text_[at] == '.' && DigitAt(at + 1);
+    }
+    // Exactly three digits after a "." that is not the user's separator: a
+    // group of thousands as much as a decimal fraction.
+    bool AmbiguousPointAt(std::size_t at) const {
+        if (separator_ == '.' || text_[at] != '.')
+            return false;
+        std::size_t end = at + 1;
+        while (DigitAt(end))
+            ++end;
+        return end - at - 1 == 3;
     }
     std::string_view Digits() {
         const std::size_t start = at_;
@@ -108,7 +121,7 @@ private:
 
     std::optional<Token> Next() {
         const char c = text_[at_];
-        if (IsDigit(c) || SeparatorAndDigitAt(at_))
+        if (IsDigit(c) || PointAndDigitAt(at_))
             return Number();
         if (std::isalpha(static_cast<unsigned char>(c)))
             return Word();
@@ -122,6 +135,10 @@ private:
             return Token{Kind::Dash};
         case '+':
             return Token{Kind::Plus};
+        case ',':
+            return Token{Kind::Comma};
+        case '.':
+            return Token{Kind::FullStop};
         default:
             return std::nullopt;
         }
@@ -139,7 +156,11 @@ private:
             SkipBlanks();
             return Fraction(whole, Digits());
         }
-        if (at_ < text_.size() && IsSeparator(text_[at_])) {
+        if (at_ < text_.size() && text_[at_] == ',' && separator_ != ',' && DigitAt(at_ + 1))
+            return std::nullopt; // "1,000" or "66,5": thousands or a decimal comma
+        if (at_ < text_.size() && IsSeparator(text_[at_]) && (DigitAt(at_ + 1) || !whole.empty())) {
+            if (AmbiguousPointAt(at_))
+                return std::nullopt;
             ++at_;
             std::string number(whole);
             number += '.';
@@ -184,7 +205,7 @@ private:
         while (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_])))
             word += static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_++])));
         const bool abbreviation = word == "ft" || word == "in";
-        if (abbreviation && at_ < text_.size() && text_[at_] == '.' && !SeparatorAndDigitAt(at_))
+        if (abbreviation && at_ < text_.size() && text_[at_] == '.')
             ++at_;
         if (word == "ft" || word == "foot" || word == "feet")
             return Token{Kind::Foot};
@@ -200,7 +221,7 @@ private:
 
 class Parser {
 public:
-    explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+    Parser(const std::vector<Token>& tokens, BareNumbers bare) : tokens_(tokens), bare_(bare) {}
 
     std::optional<double> Length() {
         bool negative = false;
@@ -212,19 +233,23 @@ public:
         double inches = 0.0;
         if (Take(Kind::Foot)) {
             inches = *first * 12.0;
-            if (!Is(Kind::End)) {
-                Take(Kind::Dash);
+            if (!Is(Kind::End) && !Is(Kind::FullStop)) {
+                if (!Take(Kind::Dash))
+                    Take(Kind::Comma);
                 const std::optional<double> second = Quantity();
                 if (!second)
                     return std::nullopt;
                 Take(Kind::Inch);
                 inches += *second;
             }
-        } else if (Take(Kind::Inch)) {
+        } else if (Take(Kind::Inch) || bare_ == BareNumbers::Inches) {
             inches = *first;
+        } else if (bare_ == BareNumbers::Feet) {
+            inches = *first * 12.0;
         } else {
             return std::nullopt;
         }
+        Take(Kind::FullStop);
         if (!Is(Kind::End) || !std::isfinite(inches))
             return std::nullopt;
         return negative ? -inches : inches;
@@ -262,19 +287,21 @@ private:
     }
 
     const std::vector<Token>& tokens_;
+    BareNumbers bare_;
     std::size_t at_ = 0;
 };
 
 } // namespace
 
-std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator) {
+std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator,
+                                         BareNumbers Bare) {
     const std::optional<std::string> plain = PlainCharacters(Utf8Text);
     if (!plain)
         return std::nullopt;
     const std::optional<std::vector<Token>> tokens = Lexer(*plain, DecimalSeparator).Tokens();
     if (!tokens)
         return std::nullopt;
-    return Parser(*tokens).Length();
+    return Parser(*tokens, Bare).Length();
 }
 
 } // namespace lengthedit

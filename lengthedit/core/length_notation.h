@@ -15,15 +15,26 @@ namespace lengthedit {
 // from 1/8 to 7/8. Decimals take "." or DecimalSeparator.
 //
 // A length is an optional sign, then feet, then inches, or just one of the
-// two. Each is a whole or decimal number, a fraction, or a whole number and
-// a fraction ("6 1/2", "6-1/2"). Feet are marked "'", "ft", "foot" or
-// "feet"; inches '"', "''", "in", "inch" or "inches" (letters in any case,
-// "ft." and "in." too). The mark of inches that follow feet may be left out,
-// and a "-" may stand between feet and inches. A number without any mark is
-// not a length: it could be feet as well as inches.
+// two, and at most one full stop at the end ("5'6".", "66.5 inches."). Each
+// is a whole or decimal number, a fraction, or a whole number and a fraction
+// ("6 1/2", "6-1/2"). Feet are marked "'", "ft", "foot" or "feet"; inches
+// '"', "''", "in", "inch" or "inches" (letters in any case; a full stop right
+// after "ft" or "in" belongs to the abbreviation, so "5ft.6in." is 5 ft 6 in).
+// The mark of inches that follow feet may be left out, and a "-" or a ","
+// may stand between feet and inches ("5 feet, 6 inches").
+//
+// A number without any mark is a length only when Bare names its unit (a
+// decimal mode of the field); otherwise it could be feet as well as inches.
+//
+// Texts that could mean two lengths are refused rather than guessed: a ","
+// between digits when "," is not DecimalSeparator ("1,000'", "66,5""), and,
+// when DecimalSeparator is not ".", a "." followed by exactly three digits
+// ("1.000'" may group thousands).
 //
 // The result is exact for whole numbers and for fractions whose denominator
 // is a power of two.
-std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator = '.');
+enum class BareNumbers { Refused, Inches, Feet };
+std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator = '.',
+                                         BareNumbers Bare = BareNumbers::Refused);
 
 } // namespace lengthedit

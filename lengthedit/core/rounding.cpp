@@ -33,6 +33,18 @@ double RoundToIncrement(double Value, double Increment) {
     return negative ? -rounded : rounded;
 }
 
+double RoundToSteps(double Inches, std::int32_t RoundTo) {
+    const double increment = IncrementOf(RoundTo);
+    // 53 bits of the length times at most 11 of RoundTo: exact in the
+    // 64-bit significand, so a whole product means a whole number of steps.
+    if (std::isfinite(Inches) && RoundTo >= 1 && RoundTo < 2048) {
+        const long double steps = static_cast<long double>(Inches) * RoundTo;
+        if (steps == std::trunc(steps))
+            return Inches;
+    }
+    return RoundToIncrement(Inches, increment);
+}
+
 double IncrementOf(std::int32_t RoundTo) {
     return platform::CheckedDivide(1.0, static_cast<double>(RoundTo));
 }

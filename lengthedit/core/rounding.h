@@ -15,6 +15,13 @@ namespace lengthedit {
 // unchanged: there is nothing sensible to round to.
 double RoundToIncrement(double Value, double Increment);
 
+// The field's rounding to 1/RoundTo inch (RoundTo from 1 to 2047). A length
+// that is exactly a whole number of steps stays bit for bit: 1/RoundTo has
+// no exact double when RoundTo is not a power of two, and RoundToIncrement
+// would move 14400 inches at 1/49 to 14399.999999999998. Any other length
+// goes through RoundToIncrement with IncrementOf(RoundTo).
+double RoundToSteps(double Inches, std::int32_t RoundTo);
+
 // 1 / RoundTo as a double; throws platform::EZeroDivide for 0.
 double IncrementOf(std::int32_t RoundTo);
 

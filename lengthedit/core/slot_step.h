@@ -1,8 +1,11 @@
 // Stepping a length up or down by one unit of the slot under the cursor.
 #pragma once
 
+#include "lengthedit/core/field_format.h"
 #include <cstddef>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +23,14 @@ FeetInchSlot SlotAtCursor(std::size_t Cursor);
 
 // Reads the feet-inch text and adds (Up) or takes (Down) a foot, an inch or
 // 1/RoundTo inch by the slot at Cursor, carrying and borrowing through the
-// other slots; a length between steps of 1/RoundTo goes to the next step in
-// that direction. Up always makes the length larger, so a negative length
-// steps towards zero and across it. Returns the new feet-inch text, with the
-// fraction in lowest terms (FeetInchEntryText). Throws ELorvanError for a
-// text that ParseFeetAndInches refuses, a RoundTo below 1, and a result the
-// template cannot hold.
+// other slots. A length off the 1/RoundTo grid goes to the grid first: to
+// the nearest step for a foot or an inch, to the next step in that direction
+// for the fraction, which moves on to the next step the reader accepts
+// (under RoundTo 10, the next half). Up always makes the length larger, so a
+// negative length steps towards zero and across it. Returns the new
+// feet-inch text, with the fraction in lowest terms (FeetInchEntryText).
+// Throws ELorvanError for a text that ParseFeetAndInches refuses, a RoundTo
+// below 1, and a result the template cannot hold or the reader refuses.
 std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
                              StepDirection Direction);
 
@@ -34,5 +39,12 @@ std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int
 // for a result beyond the limits of the display (CheckDisplayable) and for a
 // RoundTo below 1.
 double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction);
+
+// The Text a field in Format shows after a step from Text with the cursor at
+// Cursor: a text that reads back as the stepped length, as the field's
+// refresh would show it. Nothing when the step is refused: Text is one the
+// field refuses, or the result lies beyond what the field shows and reads.
+std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
+                                       const FieldFormat& Format, StepDirection Direction);
 
 } // namespace lengthedit

@@ -30,6 +30,19 @@ std::optional<std::size_t> LiteralAhead(const ParsedMask& mask, std::size_t from
     return std::nullopt;
 }
 
+// Where the field after the one holding `from` begins: past the next run of
+// literals; nothing when no literal follows.
+std::optional<std::size_t> NextFieldStart(const ParsedMask& mask, std::size_t from) {
+    std::size_t at = from;
+    while (at < mask.Length() && !mask.IsLiteral(at))
+        ++at;
+    if (at == mask.Length())
+        return std::nullopt;
+    while (at < mask.Length() && mask.IsLiteral(at))
+        ++at;
+    return at;
+}
+
 // The cursor rests on the next input position, or at the end.
 std::size_t RestingPlace(const ParsedMask& mask, std::size_t from) {
     return mask.NextEditable(from).value_or(mask.Length());
@@ -38,7 +51,7 @@ std::size_t RestingPlace(const ParsedMask& mask, std::size_t from) {
 } // namespace
 
 Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
-                std::string_view typed) {
+                std::string_view typed, Typing typing) {
     Edit edit{false, std::string(shown), 0};
     edit.shown.resize(mask.Length(), mask.Blank());
     selection = Clamped(selection, mask.Length());
@@ -59,6 +72,13 @@ Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection select
         if (mask.Accepts(*input, c)) {
             edit.shown[*input] = c;
             at = *input + 1;
+        } else if (c == ' ' && typing == Typing::Keys) {
+            // A space where none can stand ends the field, as a typed
+            // separator does: "5 6 1/2" fills feet, inches and fraction.
+            const std::optional<std::size_t> next = NextFieldStart(mask, *input);
+            if (!next)
+                continue;
+            at = *next;
         } else if (IsEmptyCharacter(c, mask.Blank())) {
             edit.shown[*input] = mask.Blank();
             at = *input + 1;

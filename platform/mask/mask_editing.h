@@ -25,13 +25,20 @@ struct Edit {
 
 enum class Erase { Backward, Forward };
 
+// Whether characters come from keys or from a pasted text, which differ in
+// what a space means where the position takes none.
+enum class Typing { Keys, Pasted };
+
 // Typing (or pasting) `typed` over `selection`. A selection is blanked first.
 // Each character goes into the next input position that accepts it; one equal
 // to the literal at hand or to a literal ahead moves on past that literal; a
-// space or the blank character empties the position; any other is dropped.
-// The edit is refused when every character is dropped.
+// space where the position takes none moves on to the next field (past the
+// next literals) when typed, and empties the position when pasted, so that a
+// pasted display text lands position by position; the blank character
+// empties the position; any other is dropped. The edit is refused when every
+// character is dropped.
 Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
-                std::string_view typed);
+                std::string_view typed, Typing typing = Typing::Keys);
 
 // Backspace (Backward) or Delete (Forward): blanks the input positions of a
 // selection, or else the input position before or after the cursor.

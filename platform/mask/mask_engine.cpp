@@ -3,6 +3,7 @@
 #include "platform/mask/mask_error.h"
 #include "platform/mask/mask_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::mask {
@@ -62,9 +63,9 @@ bool MaskEngine::Replace(std::string shown) {
     return true;
 }
 
-Outcome MaskEngine::Type(Selection selection, std::string_view typed) {
+Outcome MaskEngine::Type(Selection selection, std::string_view typed, Typing typing) {
     return Apply(selection,
-                 mask_ ? TypeMasked(*mask_, shown_, selection, typed)
+                 mask_ ? TypeMasked(*mask_, shown_, selection, typed, typing)
                        : TypePlain(shown_, selection, typed, static_cast<std::size_t>(maxLength_)));
 }
 
@@ -76,6 +77,12 @@ Outcome MaskEngine::EraseBackward(Selection selection) {
 Outcome MaskEngine::EraseForward(Selection selection) {
     return Apply(selection, mask_ ? EraseMasked(*mask_, shown_, selection, Erase::Forward)
                                   : ErasePlain(shown_, selection, Erase::Forward));
+}
+
+Outcome MaskEngine::ShowEdited(Selection selection, std::string_view shown, std::size_t cursor) {
+    if (!mask_ || shown.size() != mask_->Length())
+        return {};
+    return Apply(selection, {true, std::string(shown), std::min(cursor, shown.size())});
 }
 
 Outcome MaskEngine::Apply(Selection selection, Edit edit) {

@@ -52,9 +52,13 @@ public:
 
     // The user's edits. Typing and pasting go through Type; Backspace,
     // Delete and cutting through Erase.
-    Outcome Type(Selection selection, std::string_view typed);
+    Outcome Type(Selection selection, std::string_view typed, Typing typing = Typing::Keys);
     Outcome EraseBackward(Selection selection);
     Outcome EraseForward(Selection selection);
+    // A user's edit that shows exactly `shown` (as many characters as the
+    // mask has positions, or it is refused), for an edit worked out as a
+    // whole, such as a pasted length; undone in one step.
+    Outcome ShowEdited(Selection selection, std::string_view shown, std::size_t cursor);
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     Outcome Undo();

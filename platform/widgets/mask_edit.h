@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <string>
+
 class QContextMenuEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -96,6 +98,11 @@ protected:
     // The cursor then rests at `cursor`, or where the typing left it when
     // `cursor` is negative.
     void TypeOver(int start, int length, const QString& typed, int cursor = -1);
+    // Shows `shown` (one character for each position of the mask) as one
+    // undoable user edit, reported by Change once when the characters
+    // changed, with the cursor at `cursor`; false, changing nothing, without
+    // a mask or with another number of characters.
+    bool ShowEdited(const std::string& shown, int cursor);
     // The mask the field holds, as read; nothing without a mask.
     const platform::mask::ParsedMask* Mask() const { return engine_.Mask(); }
 
@@ -124,7 +131,8 @@ private:
     void ShowWritten(bool changed);
     // After a user's edit: shows it, then reports a change.
     void ApplyUserEdit(const platform::mask::Outcome& outcome);
-    void TypeText(const QString& typed);
+    void TypeText(const QString& typed,
+                  platform::mask::Typing typing = platform::mask::Typing::Keys);
     void EraseSelection();
     void HandleKey(QKeyEvent* event);
     void ShowEditMenu(const QPoint& globalPosition);

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using platform::widgets::GuardedCall;
 using platform::widgets::TypableLatin1;
 
@@ -52,12 +54,12 @@ QString ClipboardText(QClipboard::Mode mode) {
 
 } // namespace
 
-void TMaskEdit::TypeText(const QString& typed) {
+void TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
     if (isReadOnly())
         return;
     const std::string characters = TypableLatin1(typed);
     if (!characters.empty())
-        ApplyUserEdit(engine_.Type(CurrentSelection(), characters));
+        ApplyUserEdit(engine_.Type(CurrentSelection(), characters, typing));
 }
 
 void TMaskEdit::EraseSelection() {
@@ -81,7 +83,7 @@ void TMaskEdit::paste() {
 }
 
 void TMaskEdit::PasteText(const QString& text) {
-    TypeText(text);
+    TypeText(text, platform::mask::Typing::Pasted);
 }
 
 void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor) {
@@ -92,6 +94,17 @@ void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor
     if (outcome.accepted && cursor >= 0)
         outcome.selection = {static_cast<std::size_t>(cursor), 0};
     ApplyUserEdit(outcome);
+}
+
+bool TMaskEdit::ShowEdited(const std::string& shown, int cursor) {
+    if (isReadOnly())
+        return false;
+    const platform::mask::Outcome outcome = engine_.ShowEdited(
+        CurrentSelection(), shown, static_cast<std::size_t>(std::max(cursor, 0)));
+    if (!outcome.accepted)
+        return false;
+    ApplyUserEdit(outcome);
+    return true;
 }
 
 void TMaskEdit::undo() {

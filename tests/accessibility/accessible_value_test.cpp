@@ -18,7 +18,6 @@ void Paste(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-
 QString AccessibleValue(QWidget* field) {
     return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value);
 }

@@ -250,6 +250,123 @@ private slots:
         QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
     }
 
+    // Writing DecFt 0 rewrites the display even when the length is 0 already.
+    void writingZeroFeetAlwaysRefreshes() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        w.field->setCursorPosition(10);
+        QTest::keyClicks(w.field, "3"); // 30/0: refused, so the length stays 0
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0 30/ 0"));
+        QCOMPARE(w.field->DecInch(), 0.0);
+        QCOMPARE(w.field->changes, 0);
+        w.field->SetDecFt(0);
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
+    }
+
+    // Every refusal of a writer: ELorvanError, and the length, RoundTo, Mode
+    // and the display exactly as they were.
+    void writersRefuseWithoutChangingAnything_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        const QString roundToLow = "RoundTo must be at least 1";
+        const QString roundToHigh = "RoundTo must be at most 99";
+        const QString range = "Length must be more than -1000 feet and less than 10000 feet";
+        const QString finite = "Length must be a finite number";
+        const double max = std::numeric_limits<double>::max();
+        for (int mode : {0, 1, 2}) {
+            const auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(QString("%1 mode %2").arg(name).arg(mode)));
+            };
+            *row("RoundTo 100") << QByteArray("RoundTo") << QVariant(100) << mode << roundToHigh;
+            *row("RoundTo 1000") << QByteArray("RoundTo") << QVariant(1000) << mode << roundToHigh;
+            *row("RoundTo INT_MAX")
+                << QByteArray("RoundTo") << QVariant(std::numeric_limits<int>::max()) << mode
+                << roundToHigh;
+            *row("RoundTo 0") << QByteArray("RoundTo") << QVariant(0) << mode << roundToLow;
+            *row("RoundTo INT_MIN")
+                << QByteArray("RoundTo") << QVariant(std::numeric_limits<int>::min()) << mode
+                << roundToLow;
+            *row("DecInch DBL_MAX") << QByteArray("DecInch") << QVariant(max) << mode << range;
+            *row("DecInch -DBL_MAX") << QByteArray("DecInch") << QVariant(-max) << mode << range;
+            *row("DecInch 1e300") << QByteArray("DecInch") << QVariant(1e300) << mode << range;
+            *row("DecFt DBL_MAX") << QByteArray("DecFt") << QVariant(max) << mode << range;
+            *row("DecFt -DBL_MAX") << QByteArray("DecFt") << QVariant(-max) << mode << range;
+            *row("DecFt 1e300") << QByteArray("DecFt") << QVariant(1e300) << mode << range;
+            *row("DecFt 10000") << QByteArray("DecFt") << QVariant(10000.0) << mode << range;
+            *row("DecFt infinity")
+                << QByteArray("DecFt") << QVariant(std::numeric_limits<double>::infinity()) << mode
+                << finite;
+        }
+    }
+    void writersRefuseWithoutChangingAnything() {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        ProbedLorvan field;
+        field.SetRoundTo(32);
+        field.SetDecInch(66.53125);
+        field.SetMode(mode);
+        const std::string shown = Shown(field);
+        QString thrown;
+        try {
+            if (property == "RoundTo")
+                field.SetRoundTo(value.toInt());
+            else if (property == "DecInch")
+                field.SetDecInch(value.toDouble());
+            else
+                field.SetDecFt(value.toDouble());
+        } catch (const ELorvanError& e) {
+            thrown = QString::fromStdString(e.Message());
+        }
+        QCOMPARE(thrown, message);
+        QCOMPARE(field.DecInch(), 66.53125);
+        QCOMPARE(field.DecFt(), 66.53125 / 12);
+        QCOMPARE(field.RoundTo(), 32);
+        QCOMPARE(field.Mode(), mode);
+        QCOMPARE(Shown(field), shown);
+    }
+
+    // Once refused, RoundTo 100 leaves nothing behind: the next writes round
+    // under the RoundTo still held.
+    void refusedRoundToLeavesTheNextWritesAlone() {
+        ProbedLorvan field;
+        QVERIFY_THROWS_EXCEPTION(ELorvanError, field.SetRoundTo(100));
+        field.SetDecInch(0.5);
+        field.SetDecInch(0.01);
+        QCOMPARE(field.DecInch(), 0.0);
+        QCOMPARE(Shown(field), std::string("   0 -  0  0/ 0"));
+        field.SetRoundTo(99);
+        field.SetDecInch(0.01);
+        QCOMPARE(Shown(field), std::string("   0 -  0  1/99"));
+    }
+
+    // The mode after any value is that value plus one; the largest wraps.
+    void nextModeOfAnyValue_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("next");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("2") << 2 << 0;
+        QTest::newRow("3") << 3 << 4;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min()
+                                 << std::numeric_limits<int>::min() + 1;
+        QTest::newRow("INT_MAX") << std::numeric_limits<int>::max()
+                                 << std::numeric_limits<int>::min();
+    }
+    void nextModeOfAnyValue() {
+        QFETCH(int, mode);
+        QFETCH(int, next);
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetMode(mode);
+        QTest::mouseClick(w.field, Qt::RightButton, Qt::NoModifier, QPoint(8, 5));
+        QCOMPARE(w.field->Mode(), next);
+    }
+
     void qtPropertiesReachTheWriters() {
         ProbedLorvan field;
         QVERIFY(field.setProperty("DecInch", 66.5));

@@ -39,8 +39,8 @@ TEST_P(FeetInchEntryOfAFraction, ShowsItExactlyInLowestTerms) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FeetInchEntryOfAFraction,
     testing::Values(FractionCase{133, 2, "   5 -  6  1/ 2"},
-                    FractionCase{-133, 2, "-  5 -  6  1/ 2"},
-                    FractionCase{-13, 2, "-  0 -  6  1/ 2"}, FractionCase{0, 1, "   0 -  0  0/ 0"},
+                    FractionCase{-133, 2, "  -5 -  6  1/ 2"},
+                    FractionCase{-13, 2, "  -0 -  6  1/ 2"}, FractionCase{0, 1, "   0 -  0  0/ 0"},
                     FractionCase{4, 8, "   0 -  0  1/ 2"}, FractionCase{3, 32, "   0 -  0  3/32"},
                     FractionCase{99, 32, "   0 -  3  3/32"},
                     FractionCase{144, 1, "  12 -  0  0/ 0"},
@@ -59,7 +59,8 @@ TEST(FeetInchEntryText, RefusesWhatTheTemplateCannotHold) {
 
 TEST(FeetInchEntryText, TakesALengthInInches) {
     EXPECT_EQ(FeetInchEntryText(66.5), "   5 -  6  1/ 2");
-    EXPECT_EQ(FeetInchEntryText(-14.25), "-  1 -  2  1/ 4");
+    EXPECT_EQ(FeetInchEntryText(-14.25), "  -1 -  2  1/ 4");
+    EXPECT_EQ(FeetInchEntryText(-1200.0), "-100 -  0  0/ 0");
     EXPECT_EQ(FeetInchEntryText(-0.0), "   0 -  0  0/ 0");
     EXPECT_EQ(FeetInchEntryText(3.09375), "   0 -  3  3/32");
     EXPECT_EQ(MessageOf([] { FeetInchEntryText(0.1); }), kNotThirtySeconds);

@@ -64,6 +64,22 @@ TEST(RoundToIncrementDomain, NotANumberPassesThrough) {
     EXPECT_TRUE(SameBits(66.55, RoundToIncrement(66.55, std::nan(""))));
 }
 
+// Whole numbers of steps stay; everything else rounds as RoundToIncrement.
+TEST(RoundToSteps, KeepsExactMultiplesWhereTheIncrementIsInexact) {
+    EXPECT_FALSE(SameBits(14400.0, RoundToIncrement(14400.0, lengthedit::IncrementOf(49))));
+    EXPECT_TRUE(SameBits(14400.0, lengthedit::RoundToSteps(14400.0, 49)));
+    EXPECT_TRUE(SameBits(-14400.0, lengthedit::RoundToSteps(-14400.0, 75)));
+    EXPECT_TRUE(SameBits(0.5, lengthedit::RoundToSteps(0.5, 6)));
+    EXPECT_TRUE(SameBits(-0.0, lengthedit::RoundToSteps(-0.0, 99)));
+    for (const double value : {0.3, 126.8, 66.55, -66.55, 1.0 / 3, 1e300}) {
+        for (const std::int32_t round_to : {3, 10, 16, 49, 99}) {
+            EXPECT_TRUE(SameBits(RoundToIncrement(value, lengthedit::IncrementOf(round_to)),
+                                 lengthedit::RoundToSteps(value, round_to)))
+                << value << " at 1/" << round_to;
+        }
+    }
+}
+
 TEST(IncrementOf, IsTheReciprocalAsADouble) {
     EXPECT_TRUE(SameBits(0.0625, lengthedit::IncrementOf(16)));
     EXPECT_TRUE(SameBits(0.03125, lengthedit::IncrementOf(32)));

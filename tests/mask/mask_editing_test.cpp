@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kFeetInch = "#999 \\- 99 99\\/99;1;_";
 constexpr const char* kInches = "#999999.999999 IN;1; ";
 
-enum class Action { Type, Backspace, Delete };
+enum class Action { Type, Paste, Backspace, Delete };
 
 struct EditCase {
     const char* name;
@@ -42,6 +42,8 @@ Outcome Perform(MaskEngine& engine, const EditCase& c) {
     switch (c.action) {
     case Action::Type:
         return engine.Type(c.selection, c.typed);
+    case Action::Paste:
+        return engine.Type(c.selection, c.typed, platform::mask::Typing::Pasted);
     case Action::Backspace:
         return engine.EraseBackward(c.selection);
     case Action::Delete:
@@ -162,13 +164,65 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "66     .       IN",
                  8},
-        // A space empties a position that does not take it.
-        EditCase{"SpaceEmptiesADigitPosition",
+        // A typed space where none can stand moves on to the next field; a
+        // pasted one empties the position, so that a display text lands in
+        // place.
+        EditCase{"TypedSpaceMovesToTheNextField",
                  kFeetInch,
                  0,
                  k66,
                  {8, 0},
                  Action::Type,
+                 " ",
+                 true,
+                 k66,
+                 10},
+        EditCase{"TypedSpaceInTheFeetMovesToTheInches",
+                 kFeetInch,
+                 0,
+                 kBlank,
+                 {1, 0},
+                 Action::Type,
+                 " 7",
+                 true,
+                 "____ - 7_ __/__",
+                 8},
+        EditCase{"TypedSpaceInASignPositionIsABlank",
+                 kFeetInch,
+                 0,
+                 k66,
+                 {0, 0},
+                 Action::Type,
+                 " ",
+                 true,
+                 k66,
+                 1},
+        EditCase{"TypedSpaceBeforeThePointMovesPastIt",
+                 kInches,
+                 0,
+                 "       .       IN",
+                 {1, 0},
+                 Action::Type,
+                 " 5",
+                 true,
+                 "       .5      IN",
+                 9},
+        EditCase{"TypedSpaceInTheLastFieldIsDropped",
+                 kFeetInch,
+                 0,
+                 k66,
+                 {13, 0},
+                 Action::Type,
+                 " ",
+                 false,
+                 k66,
+                 13},
+        EditCase{"PastedSpaceEmptiesADigitPosition",
+                 kFeetInch,
+                 0,
+                 k66,
+                 {8, 0},
+                 Action::Paste,
                  " ",
                  true,
                  "   5 -  _  1/ 2",
@@ -286,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  kBlank,
                  {0, 15},
-                 Action::Type,
+                 Action::Paste,
                  k66,
                  true,
                  " __5 - _6 _1/_2",
@@ -325,7 +379,7 @@ TEST(TypingInTurn, MovesFromFieldToFieldOnLiterals) {
     MaskEngine engine;
     engine.SetEditMask(kFeetInch);
     Selection selection{0, 0};
-    // "-" and "/" jump to the field after them; the space empties a place.
+    // "-", "/" and a space jump to the field after them.
     for (const char c : std::string("5-6 1/2")) {
         const Outcome outcome = engine.Type(selection, std::string(1, c));
         if (outcome.accepted)

@@ -74,26 +74,37 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"   0 -  0  3/16", kFraction, 16, kUp, "   0 -  0  1/ 4"},
                     StepCase{"   0 -  0 15/16", kFraction, 16, kUp, "   0 -  1  0/ 0"},
                     StepCase{"   0 -  1  0/ 0", kFraction, 32, kDown, "   0 -  0 31/32"},
-                    StepCase{"   0 -  0  0/ 0", kFeet, 16, kDown, "-  1 -  0  0/ 0"},
-                    // 32nds typed under RoundTo 16 go to the next 16th; whole steps keep them.
+                    StepCase{"   0 -  0  0/ 0", kFeet, 16, kDown, "  -1 -  0  0/ 0"},
+                    // Off the 1/RoundTo grid (32nds typed under 16): the fraction
+                    // goes to the next 16th, a foot or an inch from the nearest.
                     StepCase{"   0 -  3  3/32", kFraction, 16, kUp, "   0 -  3  1/ 8"},
                     StepCase{"   0 -  3  3/32", kFraction, 16, kDown, "   0 -  3  1/16"},
-                    StepCase{"   0 -  3  3/32", kInches, 16, kUp, "   0 -  4  3/32"},
+                    StepCase{"   0 -  3  3/32", kInches, 16, kUp, "   0 -  4  1/ 8"},
+                    StepCase{"   0 -  0  1/32", kFeet, 16, kDown, "  -0 - 11 15/16"},
+                    StepCase{"   0 -  0  1/32", kInches, 16, kUp, "   0 -  1  1/16"},
+                    StepCase{"   0 -  0  5/32", kInches, 8, kDown, "  -0 -  0  7/ 8"},
+                    // The fraction moves on to the next step the reader takes:
+                    // halves under RoundTo 10, 32nds under 64, 16ths under 48.
+                    StepCase{"   0 -  0  0/ 0", kFraction, 10, kUp, "   0 -  0  1/ 2"},
+                    StepCase{"   0 -  0  1/ 2", kFraction, 10, kDown, "   0 -  0  0/ 0"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 64, kUp, "   0 -  0  1/32"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 48, kDown, "  -0 -  0  1/16"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 3, kUp, "   0 -  1  0/ 0"},
                     // Across zero, and negative lengths towards it.
-                    StepCase{"   0 -  0  0/ 0", kFraction, 16, kDown, "-  0 -  0  1/16"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 16, kDown, "  -0 -  0  1/16"},
                     StepCase{"-  0 -  0  1/16", kFraction, 16, kUp, "   0 -  0  0/ 0"},
                     StepCase{"-  0 -  0  0/ 0", kFraction, 16, kUp, "   0 -  0  1/16"},
-                    StepCase{"-  0 -  6  1/ 2", kInches, 16, kUp, "-  0 -  5  1/ 2"},
-                    StepCase{"-  0 -  6  1/ 2", kInches, 16, kDown, "-  0 -  7  1/ 2"},
+                    StepCase{"-  0 -  6  1/ 2", kInches, 16, kUp, "  -0 -  5  1/ 2"},
+                    StepCase{"-  0 -  6  1/ 2", kInches, 16, kDown, "  -0 -  7  1/ 2"},
                     StepCase{"-  0 -  6  1/ 2", kFeet, 16, kUp, "   0 -  5  1/ 2"},
                     StepCase{"-  0 -  0  1/ 2", kInches, 16, kUp, "   0 -  0  1/ 2"},
-                    StepCase{"   0 -  0  1/ 2", kInches, 16, kDown, "-  0 -  0  1/ 2"},
-                    StepCase{"-  1 -  0  0/ 0", kInches, 16, kUp, "-  0 - 11  0/ 0"},
-                    StepCase{"-  0 - 11  0/ 0", kInches, 16, kDown, "-  1 -  0  0/ 0"},
-                    StepCase{"-  1 -  2  1/ 4", kFraction, 16, kDown, "-  1 -  2  5/16"},
+                    StepCase{"   0 -  0  1/ 2", kInches, 16, kDown, "  -0 -  0  1/ 2"},
+                    StepCase{"-  1 -  0  0/ 0", kInches, 16, kUp, "  -0 - 11  0/ 0"},
+                    StepCase{"-  0 - 11  0/ 0", kInches, 16, kDown, "  -1 -  0  0/ 0"},
+                    StepCase{"-  1 -  2  1/ 4", kFraction, 16, kDown, "  -1 -  2  5/16"},
                     // A negative length as the display writes it, sign next to the digits.
-                    StepCase{"  -0 -  6  1/ 2", kInches, 16, kUp, "-  0 -  5  1/ 2"},
-                    StepCase{"  -5 -  6  1/ 2", kFeet, 16, kDown, "-  6 -  6  1/ 2"},
+                    StepCase{"  -0 -  6  1/ 2", kInches, 16, kUp, "  -0 -  5  1/ 2"},
+                    StepCase{"  -5 -  6  1/ 2", kFeet, 16, kDown, "  -6 -  6  1/ 2"},
                     // The texts that the mask leaves: blank positions read as nothing.
                     StepCase{"     -      / 0", kFraction, 16, kUp, "   0 -  0  1/16"},
                     StepCase{"     -      /  ", kInches, 16, kUp, "   0 -  1  0/ 0"},
@@ -121,10 +132,8 @@ TEST(StepFeetInchText, RefusesWhatTheFieldCouldNotTakeIn) {
               "Denomenator must be 0, 2, 4, 8, 16 or 32");
     EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  0/ 0", kFraction, 0, kUp); }),
               "RoundTo must be at least 1");
-    // Tenths and 64ths have no place in the fraction slot.
-    EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  0/ 0", kFraction, 10, kUp); }),
-              "Length must be a whole number of 32nds of an inch");
-    EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  0/ 0", kFraction, 64, kUp); }),
+    // A foot from 1/2 inch under RoundTo 3 lands on 1/3, which the reader refuses.
+    EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  1/ 2", kFeet, 3, kUp); }),
               "Length must be a whole number of 32nds of an inch");
 }
 

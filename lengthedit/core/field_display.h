@@ -1,0 +1,35 @@
+// The text a length field shows for a length and the length it reads back
+// from a text: the two halves of the promise that what the field shows is
+// what it holds.
+#pragma once
+
+#include "lengthedit/core/field_format.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lengthedit {
+
+// The edit mask of a mode that shows a length, with the user's separator in
+// the decimal ones.
+std::string EditMaskOf(const FieldFormat& Format);
+
+// The Text that the field's refresh shows for DecInch: the feet-inch text,
+// or the DecimalText of the inches or feet laid out in the decimal mask
+// (blanks as spaces). Only for a format that shows a length.
+std::string RefreshedText(double DecInch, const FieldFormat& Format);
+
+// The length the field takes in from Text: the feet-inch reading, or the
+// decimal number (in feet times 12) rounded to 1/RoundTo inch. Nothing when
+// the field would refuse the text.
+std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format);
+
+// The Text that shows Inches and reads back as exactly the length the field
+// then holds, or nothing when there is none: in the feet-inch mode the exact
+// feet, inches and fraction (which must be one the reader accepts under
+// RoundTo); in the decimal modes the refreshed text of Inches rounded to
+// 1/RoundTo, within the limits of the display.
+std::optional<std::string> TextShowingLength(double Inches, const FieldFormat& Format);
+
+} // namespace lengthedit

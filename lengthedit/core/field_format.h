@@ -1,0 +1,32 @@
+// What decides how a length field shows and reads its length.
+#pragma once
+
+#include "lengthedit/core/display_modes.h"
+
+#include <cstdint>
+
+namespace lengthedit {
+
+struct FieldFormat {
+    std::int32_t Mode = kFeetInchMode;
+    std::int32_t RoundTo = 16;
+    bool InpLorvan = true;
+};
+
+// With InpLorvan off the feet-inch mode shows decimal inches; it then reads
+// them back as such, so what it shows is what it holds.
+inline bool ShowsDecimalInches(const FieldFormat& f) {
+    return f.Mode == kDecimalInchMode || (f.Mode == kFeetInchMode && !f.InpLorvan);
+}
+inline bool ShowsDecimalFeet(const FieldFormat& f) {
+    return f.Mode == kDecimalFeetMode;
+}
+inline bool ShowsFeetAndInches(const FieldFormat& f) {
+    return f.Mode == kFeetInchMode && f.InpLorvan;
+}
+// Modes outside 0 to 2 show no length: the field keeps whatever it shows.
+inline bool ShowsALength(const FieldFormat& f) {
+    return ShowsDecimalInches(f) || ShowsDecimalFeet(f) || ShowsFeetAndInches(f);
+}
+
+} // namespace lengthedit

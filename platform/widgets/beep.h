@@ -1,0 +1,25 @@
+// The refusal that needs no words: a paste or a step that would change
+// nothing the user meant is refused with the desktop's bell.
+#pragma once
+
+namespace platform::widgets {
+
+// Rings the bell (QApplication::beep) or, while a test listens, tells it.
+void Beep();
+
+// A test's ear for the bell: `listener` is called instead of the bell until
+// the object goes. Listeners nest.
+class BeepListener {
+public:
+    using Listener = void (*)(void* context);
+    BeepListener(Listener listener, void* context);
+    ~BeepListener();
+    BeepListener(const BeepListener&) = delete;
+    BeepListener& operator=(const BeepListener&) = delete;
+
+private:
+    Listener previous_;
+    void* previousContext_;
+};
+
+} // namespace platform::widgets

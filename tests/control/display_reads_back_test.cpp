@@ -1,0 +1,111 @@
+// Under every RoundTo the field accepts and in every mode, the display of a
+// written length reads back as exactly that length; the one exception is the
+// feet-inch mode under a RoundTo whose fractions the reader refuses (tenths,
+// 64ths), where the length stays as it was.
+#include "control_fixture.h"
+
+#include "lengthedit/core/lorvan_error.h"
+#include "platform/regional_settings.h"
+#include "platform/widgets/application.h"
+
+#include <QTest>
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// Both zeros are the same length: every display shows negative zero as 0.
+bool SameLength(double a, double b) {
+    return (a == 0 && b == 0) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Lengths in steps of 1/RoundTo: next to zero, next to a whole foot, in the
+// middle, and at both limits of the template (9999 ft 11 in and the last
+// step below the next inch; the same below zero from -999 ft).
+struct Sample {
+    const char* name;
+    long long wholeInches;
+    long long steps; // added to the whole inches, in steps of 1/RoundTo
+    bool lastStep;   // also add RoundTo - 1 steps
+};
+
+const Sample kSamples[] = {
+    {"zero", 0, 0, false},
+    {"one step", 0, 1, false},
+    {"minus one step", 0, -1, false},
+    {"two steps", 0, 2, false},
+    {"a foot less a step", 12, -1, false},
+    {"a foot and a step", 12, 1, false},
+    {"minus a foot and a step", -12, -1, false},
+    {"66 in and a step", 66, 1, false},
+    {"1200 ft", 14400, 0, false},
+    {"largest", 9999 * 12 + 11, 0, true},
+    {"smallest", -(999 * 12 + 11), 0, true},
+};
+
+} // namespace
+
+class DisplayReadsBackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { platform::SetDecimalSeparator('.'); }
+
+    void displayReadsBackAsTheLengthHeld_data() {
+        QTest::addColumn<int>("roundTo");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<long long>("wholeInches");
+        QTest::addColumn<long long>("steps");
+        for (int roundTo = 1; roundTo <= 99; ++roundTo) {
+            for (int mode : {0, 1, 2}) {
+                for (const Sample& sample : kSamples) {
+                    const long long negative = sample.wholeInches < 0 ? -1 : 1;
+                    const long long steps =
+                        sample.steps + (sample.lastStep ? negative * (roundTo - 1) : 0);
+                    QTest::newRow(qPrintable(
+                        QString("1/%1 mode %2 %3").arg(roundTo).arg(mode).arg(sample.name)))
+                        << roundTo << mode << sample.wholeInches << steps;
+                }
+            }
+        }
+    }
+
+    void displayReadsBackAsTheLengthHeld() {
+        QFETCH(int, roundTo);
+        QFETCH(int, mode);
+        QFETCH(long long, wholeInches);
+        QFETCH(long long, steps);
+        ProbedLorvan field;
+        field.SetRoundTo(roundTo);
+        field.SetMode(mode);
+        field.SetDecInch(static_cast<double>(wholeInches * roundTo + steps) / roundTo);
+        const double held = field.DecInch();
+        const std::string text = TextOf(field);
+        // No decimal display needs the exponent form under these RoundTo.
+        QVERIFY2(text.find('E') == std::string::npos, text.c_str());
+
+        try {
+            field.CommitText();
+        } catch (const lengthedit::ELorvanError& e) {
+            QCOMPARE(mode, 0);
+            QCOMPARE(e.Message(), std::string("Denomenator must be 0, 2, 4, 8, 16 or 32"));
+            QVERIFY(SameLength(field.DecInch(), held));
+            return;
+        }
+        QVERIFY2(SameLength(field.DecInch(), held),
+                 qPrintable(QString("'%1' held %2, read %3")
+                                .arg(QString::fromStdString(text))
+                                .arg(held, 0, 'g', 17)
+                                .arg(field.DecInch(), 0, 'g', 17)));
+        QCOMPARE(field.DecFt(), field.DecInch() / 12);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    DisplayReadsBackTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "display_reads_back_test.moc"
