@@ -85,6 +85,76 @@ private slots:
         QCOMPARE(boxes.Boxes().size(), 1);
     }
 
+    // Of two broken rules the numerator limit is said first.
+    void leavingReportsTheNumeratorLimitBeforeTheFractionTable() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        TypeAt(w.field, 10, "18");
+        TypeAt(w.field, 13, "32");
+        QCOMPARE(Shown(*w.field), std::string("   0 -  0 18/32"));
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].text, QString("Numerator cannot be greater than 15."));
+    }
+
+    // A field that can no longer take the focus, disabled or hidden while
+    // it holds a refused entry, drops the refusal: no box, the focus stays
+    // where it went, the length as it was.
+    void fieldThatCannotTakeTheFocusDropsTheRefusal_data() {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("disabled") << false;
+        QTest::newRow("hidden") << true;
+    }
+    void fieldThatCannotTakeTheFocusDropsTheRefusal() {
+        QFETCH(bool, hide);
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        TypeAt(w.field, 7, "13");
+        if (hide)
+            w.field->hide();
+        else
+            w.field->setEnabled(false);
+        QTRY_VERIFY(!w.field->hasFocus());
+        QWidget* const next = QApplication::focusWidget();
+        QVERIFY(next != nullptr);
+        QTest::qWait(50);
+        QVERIFY(boxes.Boxes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(w.field->DecInch(), 66.5);
+    }
+
+    // A typed space where the template takes none moves on to the next
+    // field, as "-" and "/" do.
+    void typedSpacesMoveToTheNextField_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("inches");
+        QTest::newRow("5 6 1/2") << 0 << "5 6 1/2" << 66.5;
+        QTest::newRow("12 3 3/4") << 0 << "12 3 3/4" << 147.75;
+        QTest::newRow("-5 6") << 0 << "-5 6" << -66.0;
+        QTest::newRow("5 6 over a blank first place") << 0 << " 5 6" << 66.0;
+        QTest::newRow("66 5 in inches") << 1 << "66 5" << 66.5;
+        QTest::newRow("5 5 in feet") << 2 << "5 5" << 66.0;
+    }
+    void typedSpacesMoveToTheNextField() {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(double, inches);
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetMode(mode);
+        w.field->SetDecInch(0);
+        w.field->selectAll();
+        QTest::keyClick(w.field, Qt::Key_Delete);
+        QTest::keyClick(w.field, Qt::Key_Home);
+        QTest::keyClicks(w.field, typed);
+        QCOMPARE(w.field->DecInch(), inches);
+    }
+
     void refusalsOfBothFieldsGiveOneBox() {
         MessageBoxWatcher boxes;
         ControlWindow w;

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"   0 - 12  0/ 0", 16, "Inch cannot be greater than 11"},
                     RefusedCase{"   0 - 12 17/ 3", 16, "Inch cannot be greater than 11"},
                     RefusedCase{"   0 -  0 17/32", 16, "Numerator cannot be greater than 15"},
+                    // The numerator limit comes before the table of fractions.
+                    RefusedCase{"   0 -  0 18/32", 16, "Numerator cannot be greater than 15"},
                     RefusedCase{"   0 -  0 17/16", 32, kOdd16},
                     RefusedCase{"   0 -  0  1/ 0", 16, "Denomenator must be Greater than 0"},
                     RefusedCase{"   2 -  4  1", 16, "Denomenator must be Greater than 0"},

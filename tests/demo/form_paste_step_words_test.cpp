@@ -72,7 +72,7 @@ private slots:
         RunningForm::ClickInto(r.form->editLength);
         r.form->editLength->setCursorPosition(8);
         QTest::keyClick(r.form->editLength, Qt::Key_Down);
-        QCOMPARE(r.form->editLength->Text(), QString("-  0 -  1  0/ 0"));
+        QCOMPARE(r.form->editLength->Text(), QString("  -0 -  1  0/ 0"));
         QCOMPARE(r.form->editLength->DecInch(), -1.0);
         QCOMPARE(Accessible(r.form->editLength, QAccessible::Value), QString("minus 1 inch"));
     }

@@ -1,10 +1,13 @@
-// Pasting into the length field, through real key events.
+// Pasting into the length field, through real key events: a written length
+// or the field's own display text shows the length it means, as one edit;
+// anything else is refused with a beep and changes nothing.
+#include "beep_counter.h"
 #include "control_fixture.h"
 #include "message_box_watcher.h"
 
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -20,7 +23,9 @@ QString TextOfField(const TMaskLorvan& field) {
     return QString::fromStdString(TextOf(field));
 }
 
-
+QString ShownOf(const TMaskLorvan& field) {
+    return QString::fromStdString(Shown(field));
+}
 
 } // namespace
 
@@ -28,155 +33,237 @@ class PasteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pasteShowsAWrittenLengthAsTyped_data() {
+    void init() { platform::SetDecimalSeparator('.'); }
+
+    void pasteShowsTheLengthTheTextMeans_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("roundTo");
+        QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("inches");
-        //                                            "123456789012345"
-        QTest::newRow("5' 6-1/2\"") << 0 << 16 << "5' 6-1/2\""
+        const QChar point('.');
+        //                                                      "123456789012345"
+        QTest::newRow("5' 6-1/2\"") << 0 << 16 << point << "5' 6-1/2\""
                                     << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("5'6 1/2\"") << 0 << 16 << "5'6 1/2\""
+        QTest::newRow("5'6 1/2\"") << 0 << 16 << point << "5'6 1/2\""
                                    << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("5 ft 6 1/2 in") << 0 << 16 << "5 ft 6 1/2 in"
+        QTest::newRow("5 ft 6 1/2 in") << 0 << 16 << point << "5 ft 6 1/2 in"
                                        << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("5'-6\"") << 0 << 16 << "5'-6\""
+        QTest::newRow("5'-6\"") << 0 << 16 << point << "5'-6\""
                                 << "   5 -  6  0/ 0" << 66.0;
-        QTest::newRow("66.5\"") << 0 << 16 << "66.5\""
+        QTest::newRow("66.5\"") << 0 << 16 << point << "66.5\""
                                 << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("66 1/2\"") << 0 << 16 << "66 1/2\""
-                                  << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("5.5'") << 0 << 16 << "5.5'"
+        QTest::newRow("5.5'") << 0 << 16 << point << "5.5'"
                               << "   5 -  6  0/ 0" << 66.0;
-        QTest::newRow("-1' 2 1/4\"") << 0 << 16 << "-1' 2 1/4\""
-                                     << "-  1 -  2  1/ 4" << -14.25;
-        QTest::newRow("primes") << 0 << 16 << QString::fromUtf8("5\u2032 6\u00BD\u2033")
+        QTest::newRow("-1' 2 1/4\"") << 0 << 16 << point << "-1' 2 1/4\""
+                                     << "  -1 -  2  1/ 4" << -14.25;
+        QTest::newRow("-6 1/2\" under a foot") << 0 << 16 << point << "-6 1/2\""
+                                               << "  -0 -  6  1/ 2" << -6.5;
+        QTest::newRow("primes") << 0 << 16 << point << QString::fromUtf8("5\u2032 6\u00BD\u2033")
                                 << "   5 -  6  1/ 2" << 66.5;
-        QTest::newRow("quotes") << 0 << 16 << QString::fromUtf8("\u22121\u2019 2 1/4\u201D")
-                                << "-  1 -  2  1/ 4" << -14.25;
-        QTest::newRow("4/8 reduced") << 0 << 16 << "6 4/8\""
+        QTest::newRow("quotes") << 0 << 16 << point
+                                << QString::fromUtf8("\u22121\u2019 2 1/4\u201D")
+                                << "  -1 -  2  1/ 4" << -14.25;
+        QTest::newRow("4/8 reduced") << 0 << 16 << point << "6 4/8\""
                                      << "   0 -  6  1/ 2" << 6.5;
-        QTest::newRow("32nds kept") << 0 << 16 << "3/32\""
-                                    << "   0 -  0  3/32" << 0.09375;
-        QTest::newRow("inches") << 1 << 16 << "5' 6-1/2\""
-                                << "66     .5      IN" << 66.5;
-        QTest::newRow("negative inches") << 1 << 16 << "-6 1/2\""
+        QTest::newRow("32nds kept exactly") << 0 << 16 << point << "3/32\""
+                                            << "   0 -  0  3/32" << 0.09375;
+        // Stops and commas of written text belong to the length.
+        QTest::newRow("5'6\".") << 0 << 16 << point << "5'6\"."
+                                << "   5 -  6  0/ 0" << 66.0;
+        QTest::newRow("66.5 inches.") << 0 << 16 << point << "66.5 inches."
+                                      << "   5 -  6  1/ 2" << 66.5;
+        QTest::newRow("5 feet, 6 inches") << 0 << 16 << point << "5 feet, 6 inches"
+                                          << "   5 -  6  0/ 0" << 66.0;
+        QTest::newRow("5ft.6in.") << 0 << 16 << point << "5ft.6in."
+                                  << "   5 -  6  0/ 0" << 66.0;
+        QTest::newRow("5ft.6in. inches") << 1 << 16 << point << "5ft.6in."
+                                         << "66     .       IN" << 66.0;
+        QTest::newRow("5ft.6in. feet") << 2 << 16 << point << "5ft.6in."
+                                       << "5      .5      FT" << 66.0;
+        QTest::newRow("66,5\" under a comma") << 0 << 16 << QChar(',') << "66,5\""
+                                              << "   5 -  6  1/ 2" << 66.5;
+        // The field's own display text, from this field or another.
+        QTest::newRow("display text") << 0 << 16 << point << "   5 -  6  1/ 2"
+                                      << "   5 -  6  1/ 2" << 66.5;
+        QTest::newRow("display with blanks") << 0 << 16 << point << "___5 - _6 _1/_2"
+                                             << "   5 -  6  1/ 2" << 66.5;
+        QTest::newRow("display of a negative") << 0 << 16 << point << "  -5 -  6  1/ 2"
+                                               << "  -5 -  6  1/ 2" << -66.5;
+        QTest::newRow("inches display") << 1 << 16 << point << "66     .5      IN"
+                                        << "66     .5      IN" << 66.5;
+        // In the decimal modes a bare number is in the mode's unit, and the
+        // length is rounded as a typed one is, then shown as the field shows it.
+        QTest::newRow("bare inches") << 1 << 16 << point << "34"
+                                     << "34     .       IN" << 34.0;
+        QTest::newRow("bare feet") << 2 << 16 << point << "5.5"
+                                   << "5      .5      FT" << 66.0;
+        QTest::newRow("inches of a written length") << 1 << 16 << point << "5' 6-1/2\""
+                                                    << "66     .5      IN" << 66.5;
+        QTest::newRow("negative inches") << 1 << 16 << point << "-6 1/2\""
                                          << "-6     .5      IN" << -6.5;
-        QTest::newRow("rounded as typed") << 1 << 16 << "1/3\""
-                                          << "0      .333333 IN" << 0.3125;
-        QTest::newRow("feet") << 2 << 16 << "5' 6\""
-                              << "5      .5      FT" << 66.0;
-        QTest::newRow("feet of 66.5") << 2 << 16 << "66.5\""
-                                      << "5      .541667 FT" << 66.5;
+        QTest::newRow("rounded") << 1 << 16 << point << "1/3\""
+                                 << "0      .3125   IN" << 0.3125;
+        QTest::newRow("feet of 66.5") << 2 << 16 << point << "66.5\""
+                                      << "5      .541666 FT" << 66.5;
+        QTest::newRow("tenths") << 1 << 10 << point << "66.3\""
+                                << "66     .3      IN" << 66.3;
     }
 
-    void pasteShowsAWrittenLengthAsTyped() {
+    void pasteShowsTheLengthTheTextMeans() {
         QFETCH(int, mode);
         QFETCH(int, roundTo);
+        QFETCH(QChar, separator);
         QFETCH(QString, pasted);
-        QFETCH(QString, text);
+        QFETCH(QString, shown);
         QFETCH(double, inches);
+        platform::SetDecimalSeparator(separator.toLatin1());
+        BeepCounter beeps;
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetRoundTo(roundTo);
         w.field->SetDecInch(1.0);
         w.field->SetMode(mode);
-        const QString before = TextOfField(*w.field);
+        const QString before = ShownOf(*w.field);
         const int changes = w.field->changes;
 
         Paste(w.field, pasted);
-        QCOMPARE(TextOfField(*w.field), text);
+        QCOMPARE(ShownOf(*w.field), shown);
         QCOMPARE(w.field->DecInch(), inches);
         QCOMPARE(w.field->DecFt(), inches / 12.0);
         QCOMPARE(w.field->changes, changes + 1);
+        QCOMPARE(beeps.Beeps(), 0);
+
+        // Exactly what a refresh shows for the length held (blanks as
+        // spaces, the minus next to the digits), unless the paste kept a
+        // fraction finer than RoundTo, as typing does.
+        const double held = w.field->DecInch();
+        if (held * roundTo == std::trunc(held * roundTo)) {
+            w.field->RefreshDisplay();
+            QCOMPARE(ShownOf(*w.field), shown);
+        }
 
         // One edit: a single undo takes it back.
         QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(TextOfField(*w.field), before);
+        QCOMPARE(ShownOf(*w.field), before);
         QCOMPARE(w.field->DecInch(), 1.0);
     }
 
-    void pasteOfOtherTextTypesItPositionByPosition_data() {
+    void pasteThatMeansNoLengthIsRefused_data() {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("digits") << 0 << 7 << "11"
-                                << "   1 - 11  0/ 0";
-        QTest::newRow("the template") << 0 << 0 << "   2 -  3  1/ 4"
-                                      << "   2 -  3  1/ 4";
-        QTest::newRow("no unit") << 0 << 3 << "5 6"
-                                 << "   5 - 60  0/ 0";
-        QTest::newRow("letters") << 0 << 0 << "abc"
-                                 << "   1 -  0  0/ 0";
-        QTest::newRow("bare number") << 1 << 0 << "34"
-                                     << "34     .       IN";
-        QTest::newRow("unknown unit") << 1 << 0 << "7 m"
-                                      << "7      .       IN";
+        const QChar point('.');
+        QTest::newRow("a stray word") << 0 << point << "5'6\" long";
+        QTest::newRow("two stops") << 0 << point << "66.5 inches..";
+        QTest::newRow("thousands") << 0 << point << "1,000'";
+        QTest::newRow("decimal comma under a point") << 0 << point << "66,5\"";
+        QTest::newRow("point grouping under a comma") << 0 << QChar(',') << "1.000'";
+        QTest::newRow("letters") << 0 << point << "abc";
+        QTest::newRow("no unit") << 0 << point << "5 6";
+        QTest::newRow("bare digits") << 0 << point << "11";
+        QTest::newRow("unknown unit") << 1 << point << "7 m";
+        QTest::newRow("10000 feet") << 0 << point << "10000'";
+        QTest::newRow("-1000 feet") << 0 << point << "-1000'";
+        QTest::newRow("10000 feet in inches") << 1 << point << "10000'";
+        QTest::newRow("-1000 feet in feet") << 2 << point << "-12000\"";
+        QTest::newRow("thirds") << 0 << point << "1/3\"";
+        QTest::newRow("tenths") << 0 << point << "66.3\"";
+        QTest::newRow("a fraction finer than the reader takes") << 0 << point << "17/32\"";
+        QTest::newRow("display of another mode") << 0 << point << "5      .5      FT x";
+        QTest::newRow("empty") << 0 << point << "";
     }
 
-    void pasteOfOtherTextTypesItPositionByPosition() {
+    void pasteThatMeansNoLengthIsRefused() {
         QFETCH(int, mode);
-        QFETCH(int, cursor);
+        QFETCH(QChar, separator);
         QFETCH(QString, pasted);
-        QFETCH(QString, text);
-        ControlWindow w;
-        w.ShowWithFocus();
-        w.field->SetDecInch(12.0);
-        w.field->SetMode(mode);
-        w.field->setCursorPosition(cursor);
-        Paste(w.field, pasted);
-        QCOMPARE(TextOfField(*w.field), text);
-    }
-
-    void pasteRefusesALengthTheFieldCannotShow_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("message");
-        const QString range = "Length must be more than -1000 feet and less than 10000 feet.";
-        const QString fraction = "Length must be a whole number of 32nds of an inch.";
-        QTest::newRow("10000 feet") << 0 << "10000'" << range;
-        QTest::newRow("-1000 feet") << 0 << "-1000'" << range;
-        QTest::newRow("thirds") << 0 << "1/3\"" << fraction;
-        QTest::newRow("tenths") << 0 << "66.3\"" << fraction;
-        QTest::newRow("inches") << 1 << "10000'" << range;
-        QTest::newRow("feet") << 2 << "-12000\"" << range;
-    }
-
-    void pasteRefusesALengthTheFieldCannotShow() {
-        QFETCH(int, mode);
-        QFETCH(QString, pasted);
-        QFETCH(QString, message);
+        platform::SetDecimalSeparator(separator.toLatin1());
+        BeepCounter beeps;
         MessageBoxWatcher boxes;
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(12.0);
         w.field->SetMode(mode);
         const std::string shown = Shown(*w.field);
-        const int changes = w.field->changes;
+        w.field->setCursorPosition(3);
         Paste(w.field, pasted);
-        QTRY_COMPARE(boxes.Boxes().size(), 1);
-        QCOMPARE(boxes.Boxes()[0].text, message);
+        QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(Shown(*w.field), shown);
         QCOMPARE(w.field->DecInch(), 12.0);
-        QCOMPARE(w.field->changes, changes);
+        QCOMPARE(w.field->changes, 0);
+        // Nothing to undo: the refused paste left no edit behind.
+        QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Shown(*w.field), shown);
+        QTest::qWait(10);
+        QVERIFY(boxes.Boxes().isEmpty());
     }
 
-    void pastedFractionTheFieldRefusesIsReportedOnLeaving() {
+    // A display text the field refuses is taken position by position, as
+    // typing it would be, and reported on leaving.
+    void pastedDisplayTheFieldRefusesIsReportedOnLeaving() {
         MessageBoxWatcher boxes;
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(12.0);
         const int changes = w.field->changes;
-        Paste(w.field, "17/32\"");
-        QCOMPARE(TextOfField(*w.field), QString("   0 -  0 17/32"));
+        Paste(w.field, "   5 - 13  0/ 0");
+        QCOMPARE(Shown(*w.field), std::string("___5 - 13 _0/_0"));
         QCOMPARE(w.field->DecInch(), 12.0);
         QCOMPARE(w.field->changes, changes);
         QTest::keyClick(w.field, Qt::Key_Tab);
         QTRY_COMPARE(boxes.Boxes().size(), 1);
-        QCOMPARE(boxes.Boxes()[0].text, QString("Numerator cannot be greater than 15."));
+        QCOMPARE(boxes.Boxes()[0].text, QString("Inch cannot be greater than 11."));
         QTRY_VERIFY(w.field->hasFocus());
+    }
+
+    // A control that still has its constructor mask (whose first position
+    // takes no sign) shows a pasted length or refuses it, never drops it.
+    void bareControlShowsAPastedLength() {
+        BeepCounter beeps;
+        ControlWindow w;
+        w.ShowWithFocus();
+        Paste(w.field, "-1' 2 1/4\"");
+        QCOMPARE(ShownOf(*w.field), QString("  -1 -  2  1/ 4"));
+        QCOMPARE(w.field->DecInch(), -14.25);
+        QCOMPARE(w.field->changes, 1);
+        Paste(w.field, "5 feet 6 of them");
+        QCOMPARE(beeps.Beeps(), 1);
+        QCOMPARE(w.field->DecInch(), -14.25);
+    }
+
+    void copyFromOneFieldPastesIntoAnother() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(-66.5);
+        w.field->selectAll();
+        QTest::keyClick(w.field, Qt::Key_C, Qt::ControlModifier);
+        w.other->setFocus();
+        QTRY_VERIFY(w.other->hasFocus());
+        w.other->SetDecInch(1.0);
+        QTest::keyClick(w.other, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.other->DecInch(), -66.5);
+        QCOMPARE(TextOfField(*w.other), TextOfField(*w.field));
+    }
+
+    void readOnlyAndOtherModesAreLeftAlone() {
+        BeepCounter beeps;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->setReadOnly(true);
+        Paste(w.field, "1'");
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(w.field->changes, 0);
+        // A mode that shows no length takes what is pasted as typed.
+        w.field->setReadOnly(false);
+        w.field->SetMode(3);
+        w.field->setCursorPosition(0);
+        Paste(w.field, "7");
+        QCOMPARE(Shown(*w.field), std::string("7  5 -  6  1/ 2"));
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(beeps.Beeps(), 0);
     }
 };
 

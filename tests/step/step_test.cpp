@@ -1,8 +1,11 @@
 // Up and Down step the slot under the cursor, through real key events on the
-// length control.
+// length control: each step lands on a length the field reads back, shown as
+// the field's refresh shows it, or is refused with a beep.
+#include "beep_counter.h"
 #include "control_fixture.h"
 #include "message_box_watcher.h"
 
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QApplication>
@@ -16,10 +19,9 @@ void Paste(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-QString TextOfField(const TMaskLorvan& field) {
-    return QString::fromStdString(TextOf(field));
+QString ShownOf(const TMaskLorvan& field) {
+    return QString::fromStdString(Shown(field));
 }
-
 
 constexpr int kFeet = 2;
 constexpr int kInches = 8;
@@ -31,123 +33,166 @@ class StepTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { platform::SetDecimalSeparator('.'); }
+
+    // `start` is pasted first: a written length, kept exactly in the
+    // feet-inch mode even when it is finer than RoundTo.
     void upAndDownStepTheSlotUnderTheCursor_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("roundTo");
-        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("inches");
         const int up = Qt::Key_Up;
         const int down = Qt::Key_Down;
-        //                                                          "123456789012345"
-        QTest::newRow("foot up") << 0 << 16 << 66.5 << kFeet << up << "   6 -  6  1/ 2" << 78.5;
-        QTest::newRow("inch up") << 0 << 16 << 66.5 << kInches << up << "   5 -  7  1/ 2" << 67.5;
+        //                                                            "123456789012345"
+        QTest::newRow("foot up") << 0 << 16 << "66.5\"" << kFeet << up << "   6 -  6  1/ 2" << 78.5;
+        QTest::newRow("inch up") << 0 << 16 << "66.5\"" << kInches << up << "   5 -  7  1/ 2"
+                                 << 67.5;
         QTest::newRow("16th down")
-            << 0 << 16 << 66.5 << kFraction << down << "   5 -  6  7/16" << 66.4375;
-        QTest::newRow("32nd up") << 0 << 32 << 66.5 << 15 << up << "   5 -  6 17/32" << 66.53125;
+            << 0 << 16 << "66.5\"" << kFraction << down << "   5 -  6  7/16" << 66.4375;
+        QTest::newRow("32nd up") << 0 << 32 << "66.5\"" << 15 << up << "   5 -  6 17/32"
+                                 << 66.53125;
         QTest::newRow("carry twice")
-            << 0 << 16 << 71.9375 << kFraction << up << "   6 -  0  0/ 0" << 72.0;
+            << 0 << 16 << "71 15/16\"" << kFraction << up << "   6 -  0  0/ 0" << 72.0;
         QTest::newRow("borrow twice")
-            << 0 << 16 << 72.0 << kFraction << down << "   5 - 11 15/16" << 71.9375;
-        QTest::newRow("inch borrows")
-            << 0 << 16 << 72.0 << kInches << down << "   5 - 11  0/ 0" << 71.0;
+            << 0 << 16 << "72\"" << kFraction << down << "   5 - 11 15/16" << 71.9375;
         QTest::newRow("down to zero")
-            << 0 << 16 << 0.0625 << kFraction << down << "   0 -  0  0/ 0" << 0.0;
+            << 0 << 16 << "1/16\"" << kFraction << down << "   0 -  0  0/ 0" << 0.0;
         QTest::newRow("below zero")
-            << 0 << 16 << 0.0 << kFraction << down << "-  0 -  0  1/16" << -0.0625;
+            << 0 << 16 << "0\"" << kFraction << down << "  -0 -  0  1/16" << -0.0625;
         QTest::newRow("negative up")
-            << 0 << 16 << -6.5 << kInches << up << "-  0 -  5  1/ 2" << -5.5;
+            << 0 << 16 << "-6.5\"" << kInches << up << "  -0 -  5  1/ 2" << -5.5;
         QTest::newRow("across zero")
-            << 0 << 16 << -0.5 << kInches << up << "   0 -  0  1/ 2" << 0.5;
+            << 0 << 16 << "-0.5\"" << kInches << up << "   0 -  0  1/ 2" << 0.5;
         QTest::newRow("negative foot down")
-            << 0 << 16 << -6.5 << kFeet << down << "-  1 -  6  1/ 2" << -18.5;
+            << 0 << 16 << "-6.5\"" << kFeet << down << "  -1 -  6  1/ 2" << -18.5;
+        // Off the grid, the step goes to the grid first.
+        QTest::newRow("foot down from 1/32 at 16ths")
+            << 0 << 16 << "1/32\"" << kFeet << down << "  -0 - 11 15/16" << -11.9375;
+        QTest::newRow("fraction up from 1/32 at 16ths")
+            << 0 << 16 << "1/32\"" << kFraction << up << "   0 -  0  1/16" << 0.0625;
+        // The fraction moves on to the next step the field reads.
+        QTest::newRow("tenths step by halves")
+            << 0 << 10 << "0\"" << kFraction << up << "   0 -  0  1/ 2" << 0.5;
+        QTest::newRow("64ths step by 32nds")
+            << 0 << 64 << "0\"" << kFraction << up << "   0 -  0  1/32" << 0.03125;
         QTest::newRow("inches mode")
-            << 1 << 16 << 66.5 << 3 << up << "66     .5625   IN" << 66.5625;
+            << 1 << 16 << "66.5\"" << 3 << up << "66     .5625   IN" << 66.5625;
         QTest::newRow("inches below zero")
-            << 1 << 16 << 0.0 << 3 << down << "-0     .0625   IN" << -0.0625;
+            << 1 << 16 << "0\"" << 3 << down << "-0     .0625   IN" << -0.0625;
         QTest::newRow("inches to zero")
-            << 1 << 16 << -0.0625 << 3 << up << "0      .       IN" << 0.0;
-        QTest::newRow("feet mode") << 2 << 16 << 66.5 << 3 << up << "5      .546875 FT" << 66.5625;
+            << 1 << 16 << "-1/16\"" << 3 << up << "0      .       IN" << 0.0;
+        QTest::newRow("tenths of an inch")
+            << 1 << 10 << "0.3\"" << 3 << up << "0      .4      IN" << 0.4;
+        QTest::newRow("feet mode")
+            << 2 << 16 << "66.5\"" << 3 << up << "5      .546875 FT" << 66.5625;
+        QTest::newRow("feet mode 16ths")
+            << 2 << 16 << "1/3\"" << 3 << up << "0      .03125  FT" << 0.375;
         QTest::newRow("feet mode 32nds")
-            << 2 << 32 << 0.0 << 3 << up << "0      .002604 FT" << 0.03125;
+            << 2 << 32 << "0\"" << 3 << up << "0      .002604 FT" << 0.03125;
     }
 
     void upAndDownStepTheSlotUnderTheCursor() {
         QFETCH(int, mode);
         QFETCH(int, roundTo);
-        QFETCH(double, start);
+        QFETCH(QString, start);
         QFETCH(int, cursor);
         QFETCH(int, key);
-        QFETCH(QString, text);
+        QFETCH(QString, shown);
         QFETCH(double, inches);
+        BeepCounter beeps;
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetRoundTo(roundTo);
-        w.field->SetDecInch(start);
+        w.field->SetDecInch(1.0);
         w.field->SetMode(mode);
+        Paste(w.field, start);
+        const QString before = ShownOf(*w.field);
         w.field->setCursorPosition(cursor);
         const int changes = w.field->changes;
 
         QTest::keyClick(w.field, static_cast<Qt::Key>(key));
-        QCOMPARE(TextOfField(*w.field), text);
+        QCOMPARE(ShownOf(*w.field), shown);
         QCOMPARE(w.field->DecInch(), inches);
         QCOMPARE(w.field->DecFt(), inches / 12.0);
         QCOMPARE(w.field->changes, changes + 1);
         QCOMPARE(w.field->cursorPosition(), cursor);
+        QCOMPARE(beeps.Beeps(), 0);
+        // What a refresh of the stepped length shows, and one undo back.
+        w.field->RefreshDisplay();
+        QCOMPARE(ShownOf(*w.field), shown);
+        QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownOf(*w.field), before);
     }
 
     void repeatedStepsCarryAndComeBack() {
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(71.0); // 5 ft 11 in
-        const QString start = TextOfField(*w.field);
+        const QString start = ShownOf(*w.field);
         w.field->setCursorPosition(kFraction);
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(w.field, Qt::Key_Up);
-        QCOMPARE(TextOfField(*w.field), QString("   6 -  0  1/ 4"));
+        QCOMPARE(ShownOf(*w.field), QString("   6 -  0  1/ 4"));
         QCOMPARE(w.field->DecInch(), 72.25);
         QCOMPARE(w.field->changes, 20);
         QCOMPARE(w.field->cursorPosition(), kFraction);
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(w.field, Qt::Key_Down);
-        QCOMPARE(TextOfField(*w.field), start);
+        QCOMPARE(ShownOf(*w.field), start);
         QCOMPARE(w.field->DecInch(), 71.0);
         QCOMPARE(w.field->changes, 40);
     }
 
-    void stepBeyondTheDisplayIsRefused_data() {
+    // Refused steps beep and change nothing; no box interrupts the typing.
+    void refusedStepBeepsAndChangesNothing_data() {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("roundTo");
         QTest::addColumn<double>("start");
+        QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("key");
-        QTest::newRow("top of the template") << 0 << 119999.9375 << int(Qt::Key_Up);
-        QTest::newRow("bottom of the template") << 0 << -11999.9375 << int(Qt::Key_Down);
-        QTest::newRow("top in inches") << 1 << 119999.9375 << int(Qt::Key_Up);
-        QTest::newRow("bottom in feet") << 2 << -11999.9375 << int(Qt::Key_Down);
+        QTest::newRow("top of the template")
+            << 0 << 16 << 119999.9375 << kFraction << int(Qt::Key_Up);
+        QTest::newRow("bottom of the template")
+            << 0 << 16 << -11999.9375 << kFraction << int(Qt::Key_Down);
+        QTest::newRow("a foot past the top") << 0 << 16 << 119988.0 << kFeet << int(Qt::Key_Up);
+        QTest::newRow("top in inches") << 1 << 16 << 119999.9375 << 3 << int(Qt::Key_Up);
+        QTest::newRow("bottom in feet") << 2 << 16 << -11999.9375 << 3 << int(Qt::Key_Down);
+        // A foot from 1/2 inch under thirds lands on 1/3, which the field refuses.
+        QTest::newRow("thirds") << 0 << 3 << 0.5 << kFeet << int(Qt::Key_Up);
     }
 
-    void stepBeyondTheDisplayIsRefused() {
+    void refusedStepBeepsAndChangesNothing() {
         QFETCH(int, mode);
+        QFETCH(int, roundTo);
         QFETCH(double, start);
+        QFETCH(int, cursor);
         QFETCH(int, key);
+        BeepCounter beeps;
         MessageBoxWatcher boxes;
         ControlWindow w;
         w.ShowWithFocus();
+        w.field->SetRoundTo(roundTo);
         w.field->SetDecInch(start);
         w.field->SetMode(mode);
-        w.field->setCursorPosition(kFraction);
+        w.field->setCursorPosition(cursor);
         const std::string shown = Shown(*w.field);
+        const double held = w.field->DecInch();
         QTest::keyClick(w.field, static_cast<Qt::Key>(key));
-        QTRY_COMPARE(boxes.Boxes().size(), 1);
-        QCOMPARE(boxes.Boxes()[0].text,
-                 QString("Length must be more than -1000 feet and less than 10000 feet."));
+        QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(Shown(*w.field), shown);
-        QCOMPARE(w.field->DecInch(), start);
+        QCOMPARE(w.field->DecInch(), held);
         QCOMPARE(w.field->changes, 0);
+        QTest::qWait(10);
+        QVERIFY(boxes.Boxes().isEmpty());
     }
 
-    void stepOnARefusedEntrySaysWhy() {
+    // From a refused entry a step beeps; the refusal is said on leaving.
+    void stepOnARefusedEntryBeepsAndLeavingSaysWhy() {
+        BeepCounter beeps;
         MessageBoxWatcher boxes;
         ControlWindow w;
         w.ShowWithFocus();
@@ -156,31 +201,30 @@ private slots:
         QTest::keyClicks(w.field, "13");
         const std::string shown = Shown(*w.field);
         QTest::keyClick(w.field, Qt::Key_Up);
-        QTRY_COMPARE(boxes.Boxes().size(), 1);
-        QCOMPARE(boxes.Boxes()[0].text, QString("Inch cannot be greater than 11."));
+        QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(Shown(*w.field), shown);
         QCOMPARE(w.field->DecInch(), 66.5);
+        QTest::qWait(10);
+        QVERIFY(boxes.Boxes().isEmpty());
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].text, QString("Inch cannot be greater than 11."));
     }
 
-    void stepIsTypedIntoTheFieldsOwnMask() {
-        MessageBoxWatcher boxes;
+    // A new field still has its constructor mask; a step shows the length
+    // all the same, below zero too.
+    void stepFromTheBlankTemplate() {
         ControlWindow w;
         w.ShowWithFocus();
-        // A new field's first position takes no sign, so it cannot go below zero.
         w.field->setCursorPosition(kFraction);
-        const std::string blank = Shown(*w.field);
         QTest::keyClick(w.field, Qt::Key_Down);
-        QCOMPARE(Shown(*w.field), blank);
-        QCOMPARE(w.field->changes, 0);
-        QTest::keyClick(w.field, Qt::Key_Up);
-        QCOMPARE(Shown(*w.field), std::string("___0 - _0 _1/16"));
-        QCOMPARE(w.field->DecInch(), 0.0625);
+        QCOMPARE(Shown(*w.field), std::string("  -0 -  0  1/16"));
+        QCOMPARE(w.field->DecInch(), -0.0625);
         QCOMPARE(w.field->changes, 1);
-        QTest::qWait(20);
-        QVERIFY(boxes.Boxes().isEmpty());
     }
 
     void otherArrowsAndModesAreLeftAlone() {
+        BeepCounter beeps;
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(66.5);
@@ -193,13 +237,12 @@ private slots:
         QTest::keyClick(w.field, Qt::Key_Up);
         QCOMPARE(Shown(*w.field), shown);
         QCOMPARE(w.field->DecInch(), 66.5);
-        QCOMPARE(w.field->changes, 0);
         w.field->setReadOnly(true);
         w.field->SetMode(0);
         QTest::keyClick(w.field, Qt::Key_Up);
-        Paste(w.field, "1'");
         QCOMPARE(w.field->DecInch(), 66.5);
         QCOMPARE(w.field->changes, 0);
+        QCOMPARE(beeps.Beeps(), 0);
     }
 };
 
