@@ -69,7 +69,7 @@ QString TMaskLorvanPlugin::domXml() const {
     <tooltip name="DecInch">The length in inches; a write is rounded to 1/RoundTo inch</tooltip>
     <tooltip name="DecFt">The length in feet, always DecInch / 12</tooltip>
     <tooltip name="InpLorvan">On: Mode 0 shows feet and inches; off: it shows decimal inches</tooltip>
-    <tooltip name="RoundTo">Denominator of the rounding: lengths are multiples of 1/RoundTo inch (at least 1)</tooltip>
+    <tooltip name="RoundTo">Denominator of the rounding: lengths are multiples of 1/RoundTo inch (1 to 99)</tooltip>
     <tooltip name="Mode">0 feet-inch, 1 decimal inches, 2 decimal feet</tooltip>
     <stringpropertyspecification name="EditMask" notr="true" type="singleline"/>
     <stringpropertyspecification name="Text" notr="true" type="singleline"/>

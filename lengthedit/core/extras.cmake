@@ -1,5 +1,6 @@
-# lengthedit_extras: pasting a written length, stepping with the cursor keys
-# and the length in words. GUI-free, like the core it builds on.
+# lengthedit_extras: what the field shows and reads back, pasting a written
+# length, stepping with the cursor keys and the length in words. GUI-free,
+# like the core it builds on.
 add_library(lengthedit_extras STATIC
     core/decimal_entry.cpp
     core/field_display.cpp

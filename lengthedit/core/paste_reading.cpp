@@ -22,6 +22,18 @@ bool LaidOutLike(const ParsedMask& mask, std::string_view text) {
     return true;
 }
 
+// Digits, signs and blanks only in the input positions: a letter or a point
+// in a field would read as 0 and change what the text says.
+bool OnlyDigitsSignsAndBlanks(const ParsedMask& mask, std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (!mask.IsLiteral(at) && !IsEmptyCharacter(c, mask.Blank()) && c != '-' && c != '+' &&
+            (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
 // The characters of `text` in their positions, or nothing when one of them
 // is not what its position takes.
 std::optional<std::string> PositionByPosition(const ParsedMask& mask, std::string_view text) {
@@ -55,7 +67,7 @@ std::optional<std::string> PastedShownText(std::string_view Utf8Text, const Pars
     if (const std::optional<double> inches =
             ReadLengthNotation(Utf8Text, platform::DecimalSeparator(), bare)) {
         shown = TextShowingLength(*inches, Format);
-    } else if (LaidOutLike(Mask, Utf8Text)) {
+    } else if (LaidOutLike(Mask, Utf8Text) && OnlyDigitsSignsAndBlanks(Mask, Utf8Text)) {
         if (const std::optional<double> read = ReadBack(AsText(Mask, Utf8Text), Format))
             shown = TextShowingLength(*read, Format);
         else

@@ -174,6 +174,9 @@ private slots:
         QTest::newRow("RoundTo below 1")
             << QByteArray("RoundTo") << QByteArray("<number>0</number>") << QVariant(0)
             << QString::fromLatin1(lengthedit::kRoundToBelowOneMessage) << QVariant(16);
+        QTest::newRow("RoundTo above 99")
+            << QByteArray("RoundTo") << QByteArray("<number>100</number>") << QVariant(100)
+            << QString::fromLatin1(lengthedit::kRoundToAboveLargestMessage) << QVariant(16);
         QTest::newRow("length beyond the display")
             << QByteArray("DecInch") << QByteArray("<double>200000</double>") << QVariant(200000.0)
             << QString::fromLatin1(lengthedit::kLengthOutOfRangeMessage) << QVariant(0.0);

@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"-0\"", -0.0},
         // More inches than a foot holds still say one length.
         NotationCase{"5' 14\"", 74.0},
+        // A full stop after the length, and the stops of the abbreviations.
+        NotationCase{"5'6\".", 66.0}, NotationCase{"66.5 inches.", 66.5},
+        NotationCase{"5ft.6in.", 66.0}, NotationCase{"5 ft.6 in.", 66.0}, NotationCase{"5'.", 60.0},
+        NotationCase{"66.5 in..", 66.5},
+        // A comma between feet and inches.
+        NotationCase{"5 feet, 6 inches", 66.0}, NotationCase{"5', 6 1/2\"", 66.5},
         // The field's own decimal displays.
         NotationCase{"66     .5      IN", 66.5}, NotationCase{"-0     .03125  IN", -0.03125},
         NotationCase{"5      .541666 FT", 5.541666 * 12.0},
@@ -67,16 +73,42 @@ TEST_P(IsNoLength, GivesNothing) {
     EXPECT_FALSE(ReadLengthNotation(GetParam()).has_value()) << "'" << GetParam() << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainPasting, IsNoLength,
-                         testing::Values("", "   ", "66", "5 6", "-", "'", "\"", ".\"",
-                                         "   5 -  6  1/ 2", "5 -  6  1/ 2", "\u00BD", "abc",
-                                         "5 yards", "5m", "1e3\"", "5' 6'", "6\" 5'", "5 in 6 ft",
-                                         "1/0\"", "6 3/2\"", "6.5 1/2\"", "--5'", "5' -6-\"",
-                                         "5' -", "5'6\"7", "5\u00B0", "1,5'", "5'' 6\"",
-                                         "5' 6\" more", "5\u2032\u2032\u2032",
-                                         "99999999999999999999999\"", "6\u201C",
-                                         "\xff\xfe"
-                                         "5'"));
+INSTANTIATE_TEST_SUITE_P(
+    PlainPasting, IsNoLength,
+    testing::Values("", "   ", "66", "5 6", "-", "'", "\"", ".\"", "   5 -  6  1/ 2",
+                    "5 -  6  1/ 2", "\u00BD", "abc", "5 yards", "5m", "1e3\"", "5' 6'", "6\" 5'",
+                    "5 in 6 ft", "1/0\"", "6 3/2\"", "6.5 1/2\"", "--5'", "5' -6-\"", "5' -",
+                    "5'6\"7", "5\u00B0", "1,5'", "5'' 6\"", "5' 6\" more", "5\u2032\u2032\u2032",
+                    "99999999999999999999999\"", "6\u201C",
+                    "\xff\xfe"
+                    "5'",
+                    // Stops and commas that belong to no length.
+                    "66.5 inches..", "5'6\".\"", "5',", ", 5'", "5'6\",", "5 feet,, 6 inches",
+                    // Thousands, or a decimal comma: refused.
+                    "1,000'", "66,5\"", "1,5 in"));
+
+TEST(ReadLengthNotation, ReadsABareNumberOnlyInTheUnitItIsGiven) {
+    using lengthedit::BareNumbers;
+    EXPECT_FALSE(ReadLengthNotation("34").has_value());
+    EXPECT_EQ(ReadLengthNotation("34", '.', BareNumbers::Inches), 34.0);
+    EXPECT_EQ(ReadLengthNotation("-6 1/2", '.', BareNumbers::Inches), -6.5);
+    EXPECT_EQ(ReadLengthNotation("5.5.", '.', BareNumbers::Feet), 66.0);
+    EXPECT_EQ(ReadLengthNotation("5.5\"", '.', BareNumbers::Feet), 5.5);
+    EXPECT_EQ(ReadLengthNotation("2'", '.', BareNumbers::Inches), 24.0);
+    EXPECT_FALSE(ReadLengthNotation("5 6", '.', BareNumbers::Inches).has_value());
+    EXPECT_FALSE(ReadLengthNotation("7 m", '.', BareNumbers::Feet).has_value());
+}
+
+// A text that could mean two lengths under the user's separator is refused.
+TEST(ReadLengthNotation, RefusesAPointThatMayGroupThousandsUnderAComma) {
+    EXPECT_FALSE(ReadLengthNotation("1.000'", ',').has_value());
+    EXPECT_FALSE(ReadLengthNotation("66.500\"", ',').has_value());
+    EXPECT_EQ(ReadLengthNotation("66.500\"", '.'), 66.5);
+    EXPECT_EQ(ReadLengthNotation("1.5'", ','), 18.0);
+    EXPECT_EQ(ReadLengthNotation("66.25\"", ','), 66.25);
+    // A decimal comma does not begin a number: here it is punctuation.
+    EXPECT_EQ(ReadLengthNotation("5 feet,6 inches", ','), 66.0);
+}
 
 TEST(ReadLengthNotation, TakesTheUsersDecimalSeparatorBesidesThePoint) {
     EXPECT_EQ(ReadLengthNotation("1,5'", ','), 18.0);
@@ -84,6 +116,7 @@ TEST(ReadLengthNotation, TakesTheUsersDecimalSeparatorBesidesThePoint) {
     EXPECT_EQ(ReadLengthNotation("66.5\"", ','), 66.5);
     EXPECT_EQ(ReadLengthNotation("66     ,5      IN", ','), 66.5);
     EXPECT_FALSE(ReadLengthNotation("66,5\"", '.').has_value());
+    EXPECT_EQ(ReadLengthNotation("66,5 inches.", ','), 66.5);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// What a paste shows, decided without a window: the shown characters for a
+// mask and a field format, or nothing.
+#include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/field_display.h"
+#include "lengthedit/core/paste_reading.h"
+#include "platform/regional_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using lengthedit::FieldFormat;
+using lengthedit::PastedShownText;
+using platform::mask::ParsedMask;
+
+const ParsedMask kFeetInch = ParsedMask::Parse(lengthedit::kFeetInchMask);
+const FieldFormat kFeetInchAt16{0, 16, true};
+
+TEST(PastedShownText, ShowsALengthInTheLayoutOfTheFieldsRefresh) {
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_EQ(PastedShownText("-66.5\"", kFeetInch, kFeetInchAt16), "  -5 -  6  1/ 2");
+    // The constructor's mask has the same literals: a negative length shows too.
+    const ParsedMask initial = ParsedMask::Parse(lengthedit::kInitialMask);
+    EXPECT_EQ(PastedShownText("-66.5\"", initial, kFeetInchAt16), "  -5 -  6  1/ 2");
+}
+
+TEST(PastedShownText, TakesARefusedDisplayTextPositionByPosition) {
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_EQ(PastedShownText("   5 - 13  0/ 0", kFeetInch, kFeetInchAt16), "___5 - 13 _0/_0");
+    // Unless a character is not what its position takes.
+    EXPECT_EQ(PastedShownText("   5 - 1x  0/ 0", kFeetInch, kFeetInchAt16), std::nullopt);
+    EXPECT_EQ(PastedShownText("   5 + 13  0/ 0", kFeetInch, kFeetInchAt16), std::nullopt);
+}
+
+TEST(PastedShownText, RefusesWhatTheFieldsMaskCannotHold) {
+    platform::ScopedDecimalSeparator point('.');
+    // A mask of the program's own, with other literals: nothing fits it.
+    const ParsedMask other = ParsedMask::Parse("#999:99;1;_");
+    EXPECT_EQ(PastedShownText("5'", other, kFeetInchAt16), std::nullopt);
+    // A mode that shows no length decides nothing.
+    EXPECT_EQ(PastedShownText("5'", kFeetInch, FieldFormat{3, 16, true}), std::nullopt);
+}
+
+TEST(TextShowingLength, ReadsBackAsTheLengthTheFieldThenHolds) {
+    platform::ScopedDecimalSeparator point('.');
+    const FieldFormat feet{2, 16, true};
+    const std::optional<std::string> text = lengthedit::TextShowingLength(1.0 / 3, feet);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "0      .026041 FT"); // 5/16 inch, as the refresh truncates it
+    EXPECT_EQ(lengthedit::ReadBack(*text, feet), 0.3125);
+    // A fraction of tenths has no feet-inch text the reader takes.
+    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 10, true}), std::nullopt);
+    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 10, true}), "   5 -  6  1/ 2");
+}
+
+} // namespace
