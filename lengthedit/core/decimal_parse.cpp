@@ -4,6 +4,7 @@
 #include "platform/exceptions.h"
 #include "platform/regional_settings.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,11 @@
 
 namespace lengthedit {
 namespace {
+
+// The powers of ten that are exact doubles.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -138,11 +144,8 @@ double Convert(std::string_view text, const Syntax& syntax, std::string_view ori
     if (syntax.zero)
         return syntax.negative ? -0.0 : 0.0;
 
-    // The texts of the display: an integer and a power of ten that are both
-    // exact doubles give the correctly rounded value in one operation.
-    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // An integer and a power of ten that are both exact doubles give the
+    // correctly rounded value in one operation.
     if (syntax.exact && syntax.digits <= (std::uint64_t{1} << 53) && syntax.scale >= -22 &&
         syntax.scale <= 22) {
         const double digits = static_cast<double>(syntax.digits);
@@ -180,6 +183,115 @@ double Convert(std::string_view text, const Syntax& syntax, std::string_view ori
     return syntax.negative ? -magnitude : magnitude;
 }
 
+// Whether all eight bytes are the digits 0 to 9.
+bool EightDigits(std::uint64_t chunk) {
+    return (((chunk + 0x4646464646464646) | (chunk - 0x3030303030303030)) & 0x8080808080808080) ==
+           0;
+}
+
+// The value of eight digits, the first in the lowest byte.
+std::uint32_t EightDigitsValue(std::uint64_t chunk) {
+    chunk -= 0x3030303030303030;
+    chunk = (chunk * 10) + (chunk >> 8);
+    chunk = (((chunk & 0x000000FF000000FF) * 0x000F424000000064) +
+             (((chunk >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+            32;
+    return static_cast<std::uint32_t>(chunk);
+}
+
+std::uint64_t LoadLittleEndian(const char* at) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, at, sizeof chunk);
+    if constexpr (std::endian::native == std::endian::big)
+        chunk = __builtin_bswap64(chunk);
+    return chunk;
+}
+
+// The value of the `count` digits (at most 8) from `first` in a text of at
+// least 8 bytes that ends at `end`; false when one of them is no digit. Reads the
+// 8 bytes around them at once and fills the rest with "0" in front.
+bool SegmentValue(const char* end, const char* first, std::size_t count, std::uint64_t& value) {
+    if (count == 0) {
+        value = 0;
+        return true;
+    }
+    const char* load = end - first >= 8 ? first : end - 8;
+    const auto skipped = static_cast<unsigned>(first - load);
+    const auto unused = static_cast<unsigned>(8 - count);
+    std::uint64_t chunk = LoadLittleEndian(load) >> (8 * skipped);
+    chunk <<= 8 * unused;
+    if (unused != 0)
+        chunk |= 0x3030303030303030 >> (8 * (8 - unused));
+    if (!EightDigits(chunk))
+        return false;
+    value = EightDigitsValue(chunk);
+    return true;
+}
+
+// The same for up to 16 digits.
+bool DigitsValue(const char* end, const char* first, std::size_t count, std::uint64_t& value) {
+    if (count <= 8)
+        return SegmentValue(end, first, count, value);
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (!SegmentValue(end, first, count - 8, high) ||
+        !SegmentValue(end, first + (count - 8), 8, low))
+        return false;
+    value = high * 100000000 + low;
+    return true;
+}
+
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000};
+
+// The texts of the display, without the grammar's general machinery: 8 to
+// 17 bytes of an optional sign and at most 16 digits with at most one
+// separator among or after them, nothing else, and a value that one exact
+// division gives correctly rounded. False, leaving `out` alone, for anything
+// else.
+bool ReadShortDecimal(std::string_view text, char separator, double& out) {
+    if (text.size() < 8 || text.size() > 17)
+        return false;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    const bool negative = *at == '-';
+    if (negative || *at == '+')
+        ++at;
+    const std::size_t point = text.find(separator, static_cast<std::size_t>(at - begin));
+    const char* const whole_end = point == std::string_view::npos ? end : begin + point;
+    const auto whole = static_cast<std::size_t>(whole_end - at);
+    const char* const fraction = whole_end == end ? end : whole_end + 1;
+    const auto after = static_cast<std::size_t>(end - fraction);
+    if (whole + after == 0 || whole + after > 16)
+        return false;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (!DigitsValue(end, at, whole, high) || !DigitsValue(end, fraction, after, low))
+        return false;
+    const std::uint64_t digits = high * kPowersOfTen[after] + low;
+    if (digits > (std::uint64_t{1} << 53))
+        return false;
+    const double magnitude = static_cast<double>(digits) / kExactPowers[after];
+    out = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 double ParseDecimal(std::string_view Text) {
@@ -188,6 +300,12 @@ double ParseDecimal(std::string_view Text) {
     // blank and neither "T" nor "N", so a text it accepts as it stands is
     // already what StripUnits would make of it.
     if (separator != ' ' && separator != 'T' && separator != 'N') {
+        // A separator that could pass for a digit or a sign would be found
+        // where the grammar does not look for it.
+        double value;
+        if (!Text.empty() && Text.front() > ' ' && Text.back() > ' ' && !IsDigit(separator) &&
+            separator != '-' && separator != '+' && ReadShortDecimal(Text, separator, value))
+            return value;
         const std::string_view trimmed = TrimOuterSpace(Text);
         Syntax syntax;
         if (ReadSyntax(trimmed, separator, syntax))

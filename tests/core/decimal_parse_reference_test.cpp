@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -137,6 +138,65 @@ TEST(ParseDecimalReference, AgreesWithCorrectlyRoundedStrtod) {
                 outcome = "unexpected overflow";
         } catch (const platform::Exception& error) {
             outcome = "unexpected " + error.Message();
+        }
+        if (!outcome.empty() && ++failures <= 10)
+            ADD_FAILURE() << "'" << shown << "': " << outcome;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Texts of the length the display writes: a sign or none, up to 18 digits
+// and separators in any order, now and then a stray letter or sign. "S"
+// stands for the separator.
+std::string RandomShortText(std::mt19937_64& random) {
+    std::string text = random() % 3 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+    const std::size_t size = 6 + random() % 14;
+    const std::size_t point = random() % (size + 2); // beyond the end: none
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i == point) {
+            text += 'S';
+        } else if (random() % 40 == 0) {
+            text += "q+-S"[random() % 4];
+        } else {
+            text += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+        }
+    }
+    return text;
+}
+
+TEST(ParseDecimalReference, ShortTextsAgreeWithCorrectlyRoundedStrtod) {
+    std::mt19937_64 random(7);
+    int failures = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const std::string text = RandomShortText(random);
+        const char separator = i % 2 == 0 ? '.' : ',';
+        std::string shown = text;
+        std::string reference = text;
+        std::replace(shown.begin(), shown.end(), 'S', separator);
+        std::replace(reference.begin(), reference.end(), 'S', '.');
+        // What strtod reads in full, or (no digit at all) a bare separator.
+        const std::size_t digits =
+            std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        char* stop = nullptr;
+        static const locale_t c_locale =
+            newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        double expected = strtod_l(reference.c_str(), &stop, c_locale);
+        bool valid = digits > 0 && *stop == '\0';
+        if (reference == "." || reference == "-." || reference == "+.") {
+            valid = true;
+            expected = reference[0] == '-' ? -0.0 : 0.0;
+        }
+        platform::ScopedDecimalSeparator scoped(separator);
+        std::string outcome;
+        try {
+            const double actual = lengthedit::ParseDecimal(shown);
+            if (!valid)
+                outcome = "read as " + coretest::Hex(actual);
+            else if (!coretest::SameBits(expected, actual))
+                outcome = "expected " + coretest::Hex(expected) + ", got " + coretest::Hex(actual);
+        } catch (const platform::EConvertError&) {
+            if (valid)
+                outcome = "refused";
         }
         if (!outcome.empty() && ++failures <= 10)
             ADD_FAILURE() << "'" << shown << "': " << outcome;
