@@ -14,7 +14,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -116,13 +120,89 @@ QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& local
 
 void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
                                       const QModelIndex& index) const {
+    // The base writes the display role through displayText, which is the
+    // written length whenever the model shows the length it edits.
     QStyledItemDelegate::initStyleOption(option, index);
-    const std::optional<QString> text = WrittenLength(index.data(Qt::EditRole));
-    if (!text)
+    const QVariant length = index.data(Qt::EditRole);
+    if (!LengthOf(length))
         return;
-    option->text = *text;
-    option->features |= QStyleOptionViewItem::HasDisplay;
+    if (length != index.data(Qt::DisplayRole)) {
+        const std::optional<QString> text = WrittenLength(length);
+        if (!text)
+            return;
+        option->text = *text;
+        option->features |= QStyleOptionViewItem::HasDisplay;
+    }
     option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+const QStaticText& TLorvanDelegate::LaidOut(const QString& text, const QFont& font) const {
+    // A few screens' worth; a table of other lengths starts afresh.
+    constexpr qsizetype kKept = 1024;
+    if (font != FLaidOutFont || FLaidOut.size() >= kKept) {
+        FLaidOut.clear();
+        FLaidOutFont = font;
+    }
+    auto found = FLaidOut.find(text);
+    if (found == FLaidOut.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = FLaidOut.insert(text, laidOut);
+    }
+    return *found;
+}
+
+void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // Style sheets draw text their own way.
+    const bool plain = LengthOf(index.data(Qt::EditRole)) && !cell.text.isEmpty() &&
+                       std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") != 0;
+    if (!plain) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QStaticText& text = LaidOut(cell.text, cell.font);
+    // The cell as the style draws it, all but the text, and the place where
+    // the style puts text (which, being one line that fits, never wraps).
+    cell.text.clear();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget)
+                               .adjusted(margin, 0, -margin, 0);
+    const QSizeF extent = text.size();
+    if (extent.width() > textRect.width() || extent.height() > textRect.height()) {
+        QStyledItemDelegate::paint(painter, option, index); // elided by the style
+        return;
+    }
+    QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QColor ink = cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    painter->save();
+    painter->setPen(ink);
+    painter->setFont(cell.font);
+    const Qt::Alignment align = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    qreal x = textRect.x();
+    if (align & Qt::AlignRight)
+        x += textRect.width() - extent.width();
+    else if (align & Qt::AlignHCenter)
+        x += (textRect.width() - extent.width()) / 2;
+    // Across, to the fraction of a pixel as a text line aligns; down, to the
+    // whole pixel above, as the style places a line in its rectangle.
+    qreal y = textRect.y();
+    if (align & Qt::AlignBottom)
+        y += textRect.height() - extent.height();
+    else if (align & Qt::AlignVCenter)
+        y += std::floor((textRect.height() - extent.height()) / 2);
+    painter->drawStaticText(QPointF(x, y), text);
+    painter->restore();
 }
 
 QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

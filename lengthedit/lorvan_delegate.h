@@ -3,7 +3,10 @@
 // length (5' 6 1/2", 66.5", 5.541667') and edits it in a TMaskLorvan.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPointer>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <cstdint>
@@ -41,6 +44,10 @@ public:
     std::optional<double> ReadLength(const QString& text) const;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+    // As the style paints a cell; a written length that fits is drawn from
+    // text laid out once and kept, since a screen is painted again and again.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -64,7 +71,11 @@ private:
     bool SelectionHasLengths() const;
     bool ServesCurrentCell() const;
 
+    const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+
     std::int32_t FRoundTo = 16;
     std::int32_t FMode = 0;
     QPointer<QAbstractItemView> FView;
+    mutable QHash<QString, QStaticText> FLaidOut;
+    mutable QFont FLaidOutFont;
 };

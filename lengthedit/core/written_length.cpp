@@ -63,7 +63,10 @@ std::optional<double> OnTheGrid(double inches, std::int32_t RoundTo) {
     if (!std::isfinite(inches) || RoundTo < 1)
         return std::nullopt;
     const double rounded = RoundToIncrement(inches, IncrementOf(RoundTo));
-    if (!FitsFeetInchTemplate(rounded, RoundTo))
+    // Well inside the limits a rounded length needs no look at its text; a
+    // table asks this for every cell it paints.
+    const bool inside = rounded > -11990.0 && rounded < 119990.0;
+    if (!inside && !FitsFeetInchTemplate(rounded, RoundTo))
         return std::nullopt;
     return rounded;
 }

@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(table.LengthAt(0), inches);
     }
 
+    // The written length drawn from text laid out once looks exactly as the
+    // style draws the same text, selected or not.
+    void cellsLookAsTheStyleDrawsThem() {
+        LengthTable table({{"rail", 66.5}, {"stile", -3.0}, {"top", 1e6}});
+        QStandardItemModel shown;
+        for (int row = 0; row < table.proxy.rowCount(); ++row) {
+            auto* text = new QStandardItem(table.lengths->Shown(table.Cell(row)));
+            text->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            shown.appendRow({new QStandardItem(table.Cell(row, 0).data().toString()), text});
+        }
+        QTableView plain;
+        plain.setModel(&shown);
+        for (QTableView* view : {&table.view, &plain}) {
+            view->setSortingEnabled(false);
+            view->resize(500, 300);
+            view->show();
+            view->selectionModel()->select(view->model()->index(1, kLengthColumn),
+                                           QItemSelectionModel::Select);
+        }
+        QCoreApplication::processEvents();
+        const QImage ours = table.view.viewport()->grab().toImage();
+        const QImage theirs = plain.viewport()->grab().toImage();
+        QCOMPARE(ours.size(), theirs.size());
+        QVERIFY(ours == theirs);
+    }
+
     void writersRefuseWhatTheyCannotUse() {
         LengthTable table;
         QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError, table.lengths->SetMode(3));

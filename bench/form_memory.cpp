@@ -1,0 +1,134 @@
+// The resident memory that 1,000 length fields add to a shown window,
+// against 1,000 stock QLineEdits with an input mask. Every sample is a fresh
+// process, ours and peer in turn, so that neither inherits the other's heap.
+//
+//   form_memory [ROUNDS]   prints the comparison (median of ROUNDS, 9)
+//   form_memory ours|peer  one sample: kibibytes added, on standard output
+#include "field_grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFields = 1000;
+
+long ResidentKiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int Sample(int argc, char** argv, bool ours) {
+    QApplication application(argc, argv);
+    // Fonts, styles and the window's own pixels come before the count.
+    std::unique_ptr<QWidget> window = EmptyGrid();
+    new QLineEdit(window.get());
+    ShowAndPaint(*window);
+    const long before = ResidentKiB();
+    if (ours)
+        AddLorvanFields(*window, kFields);
+    else
+        AddStockFields(*window, kFields);
+    ShowAndPaint(*window);
+    const long after = ResidentKiB();
+    std::printf("%ld\n", after - before);
+    return 0;
+}
+
+std::optional<double> Spawn(const char* self, const char* which) {
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    // Qt's platform notes would only clutter the report.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(which), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::string printed;
+    char buffer[64];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || printed.empty())
+        return std::nullopt;
+    return std::atof(printed.c_str());
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 1 && (std::strcmp(argv[1], "ours") == 0 || std::strcmp(argv[1], "peer") == 0))
+        return Sample(argc, argv, std::strcmp(argv[1], "ours") == 0);
+
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const char* which[2] = {"ours", "peer"};
+    std::vector<double> added[2];
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double pair[2] = {0.0, 0.0};
+        // Who goes first alternates.
+        for (int k = 0; k < 2; ++k) {
+            const int side = (round + k) % 2;
+            const std::optional<double> kib = Spawn("/proc/self/exe", which[side]);
+            if (!kib) {
+                std::fprintf(stderr, "form_memory: the %s sample failed\n", which[side]);
+                return 1;
+            }
+            pair[side] = *kib;
+            added[side].push_back(*kib);
+        }
+        ratios.push_back(pair[0] / pair[1]);
+    }
+    const double ours = Median(added[0]);
+    const double peer = Median(added[1]);
+    std::printf("form1000-memory: ours/peer = %.2f (goal \u2264 1.1) spread %.2f\u2013%.2f over "
+                "%d rounds\n",
+                ours / peer, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), rounds);
+    std::printf("form1000-memory: ours %.1f MiB, peer %.1f MiB resident added by %d fields "
+                "(median of %d)\n",
+                ours / 1024.0, peer / 1024.0, kFields, rounds);
+    return 0;
+}

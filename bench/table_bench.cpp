@@ -1,0 +1,82 @@
+// One screen of a 100,000-row table painted through the length delegate,
+// against the default delegate showing QString::number of the same doubles.
+#include "bench_values.h"
+
+#include "lengthedit/lorvan_delegate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+// Lengths in inches as the field holds them, as doubles in the edit role
+// (ours) or as QString::number in the display role (peer).
+class Lengths : public QAbstractTableModel {
+public:
+    explicit Lengths(bool asText) : asText_(asText), lengths_(lengthedit::bench::SweepLengths()) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const double inches = lengths_[static_cast<std::size_t>(index.row()) % lengths_.size()];
+        if (asText_)
+            return QString::number(inches);
+        return inches;
+    }
+
+private:
+    bool asText_;
+    std::vector<double> lengths_;
+};
+
+struct Table {
+    explicit Table(bool ours) : model(!ours) {
+        view.setModel(&model);
+        if (ours) {
+            auto* delegate = new TLorvanDelegate(&view);
+            delegate->SetRoundTo(lengthedit::bench::kSweepRoundTo);
+            view.setItemDelegateForColumn(0, delegate);
+        }
+        view.horizontalHeader()->setStretchLastSection(true);
+        // A screen's height, scrolled to the middle of the rows.
+        view.resize(480, 1080);
+        view.show();
+        QCoreApplication::processEvents();
+        view.scrollTo(model.index(kRows / 2, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+    }
+    Lengths model;
+    QTableView view;
+};
+
+void PaintScreen(benchmark::State& state, Table& table) {
+    for (auto _ : state)
+        table.view.viewport()->repaint();
+    state.counters["per_iteration"] = 1;
+}
+
+// Kept to the end of the process, like the forms of the other benchmarks.
+void Table100kOurs(benchmark::State& state) {
+    static Table* table = new Table(true);
+    PaintScreen(state, *table);
+}
+
+void Table100kPeer(benchmark::State& state) {
+    static Table* table = new Table(false);
+    PaintScreen(state, *table);
+}
+
+} // namespace
+
+BENCHMARK(Table100kOurs)->Name("table100k-paint/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Table100kPeer)->Name("table100k-paint/peer")->Unit(benchmark::kMicrosecond);
