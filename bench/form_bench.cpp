@@ -3,6 +3,7 @@
 // digit typed into one field of that window against the same on a window of
 // two. Nothing is painted while a keystroke is timed.
 #include "field_grid.h"
+#include "paired.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,47 +12,29 @@
 
 namespace {
 
+using lengthedit::bench::CpuTimeOf;
+
 constexpr int kFields = 1000;
 // The feet digit before the separator.
 constexpr int kTypedAt = 3;
+constexpr int kDigitsPerStep = 20;
 
-template <class Build> void BuildAndShow(benchmark::State& state, Build build) {
-    for (auto _ : state) {
-        FieldGrid grid = build(kFields);
+// The CPU time of building and showing one window; taking it down is not
+// counted.
+template <class Build> double BuildAndShow(Build build) {
+    FieldGrid grid;
+    const double ns = CpuTimeOf([&] {
+        grid = build(kFields);
         ShowAndPaint(*grid.window);
-        state.PauseTiming();
-        grid.window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["per_iteration"] = 1;
-}
-
-void Form1000Ours(benchmark::State& state) {
-    BuildAndShow(state, LorvanGrid);
-}
-
-void Form1000Peer(benchmark::State& state) {
-    BuildAndShow(state, StockGrid);
-}
-
-// One window of each size for the whole run, the field in the middle typed
-// into, the 1 and the 2 in turn so that every key changes the text.
-void TypeInto(benchmark::State& state, FieldGrid& grid) {
-    QLineEdit* field = grid.fields[grid.fields.size() / 2];
-    QApplication::setActiveWindow(grid.window.get());
-    field->setFocus(Qt::OtherFocusReason);
+    });
+    grid.window.reset();
     QCoreApplication::processEvents();
-    bool one = false;
-    for (auto _ : state) {
-        one = !one;
-        field->setCursorPosition(kTypedAt);
-        QTest::keyClick(field, one ? '1' : '2');
-    }
-    if (!field->text().startsWith(QLatin1String("   1")) &&
-        !field->text().startsWith(QLatin1String("   2")))
-        state.SkipWithError("the typed digit did not arrive");
-    state.counters["per_iteration"] = 1;
+    return ns;
+}
+
+void Form1000(benchmark::State& state) {
+    lengthedit::bench::Paired(
+        state, 1, [] { return BuildAndShow(LorvanGrid); }, [] { return BuildAndShow(StockGrid); });
 }
 
 // Kept to the end of the process: the windows must not outlive the
@@ -62,19 +45,40 @@ FieldGrid& Shown(FieldGrid grid) {
     return *kept;
 }
 
-void Keystroke1000Fields(benchmark::State& state) {
-    static FieldGrid& grid = Shown(LorvanGrid(kFields));
-    TypeInto(state, grid);
+// The field in the middle of the window, active with the focus, typed into
+// with the 1 and the 2 in turn so that every key changes the text.
+double TypeInto(FieldGrid& grid, bool& one) {
+    QLineEdit* field = grid.fields[grid.fields.size() / 2];
+    QApplication::setActiveWindow(grid.window.get());
+    field->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    return CpuTimeOf([&] {
+        for (int i = 0; i < kDigitsPerStep; ++i) {
+            one = !one;
+            field->setCursorPosition(kTypedAt);
+            QTest::keyClick(field, one ? '1' : '2');
+        }
+    });
 }
 
-void KeystrokeTwoFields(benchmark::State& state) {
-    static FieldGrid& grid = Shown(LorvanGrid(2));
-    TypeInto(state, grid);
+bool Typed(const FieldGrid& grid) {
+    const QString text = grid.fields[grid.fields.size() / 2]->text();
+    return text.startsWith(QLatin1String("   1")) || text.startsWith(QLatin1String("   2"));
+}
+
+void Keystroke1000Fields(benchmark::State& state) {
+    static FieldGrid& many = Shown(LorvanGrid(kFields));
+    static FieldGrid& two = Shown(LorvanGrid(2));
+    bool manyOne = false;
+    bool twoOne = false;
+    lengthedit::bench::Paired(
+        state, kDigitsPerStep, [&] { return TypeInto(many, manyOne); },
+        [&] { return TypeInto(two, twoOne); });
+    if (!Typed(many) || !Typed(two))
+        state.SkipWithError("the typed digit did not arrive");
 }
 
 } // namespace
 
-BENCHMARK(Form1000Ours)->Name("form1000-time/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(Form1000Peer)->Name("form1000-time/peer")->Unit(benchmark::kMillisecond);
-BENCHMARK(Keystroke1000Fields)->Name("keystroke-1000-fields/ours");
-BENCHMARK(KeystrokeTwoFields)->Name("keystroke-1000-fields/peer");
+BENCHMARK(Form1000)->Name("form1000-time")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Keystroke1000Fields)->Name("keystroke-1000-fields");

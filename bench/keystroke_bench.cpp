@@ -2,6 +2,7 @@
 // control's change step, the commit, OnChange and UpdateControls with its
 // four labels, against the same pipeline built from stock Qt. Both windows
 // are on the (offscreen) screen; nothing is painted while the clock runs.
+#include "paired.h"
 #include "stock_form.h"
 #include "test_lorvan_form.h"
 
@@ -51,33 +52,45 @@ StockTestForm& PeerForm() {
     QTest::keyClick(field, digit);
 }
 
-// Types 1 and 2 in turn at kTypedAt, so that every key changes the text.
-void TypeDigits(benchmark::State& state, QLineEdit* field, const QLabel* areaIn) {
-    bool one = false;
-    for (auto _ : state) {
-        one = !one;
-        TypeDigit(field, one ? '1' : '2');
-    }
-    // 1 or 2 ft by 2 ft: the area must have followed the typing.
+constexpr int kDigitsPerStep = 20;
+
+// Types 1 and 2 in turn at kTypedAt, so that every key changes the text; the
+// CPU time of a step of kDigitsPerStep digits.
+double TypeDigits(QLineEdit* field, bool& one) {
+    return lengthedit::bench::CpuTimeOf([&] {
+        for (int i = 0; i < kDigitsPerStep; ++i) {
+            one = !one;
+            TypeDigit(field, one ? '1' : '2');
+        }
+    });
+}
+
+// 1 or 2 ft by 2 ft: the area must have followed the typing.
+bool AreaFollowed(const QLabel* areaIn) {
     const QString after = areaIn->text();
-    if (after != QLatin1String("288") && after != QLatin1String("576"))
+    return after == QLatin1String("288") || after == QLatin1String("576");
+}
+
+void Keystroke(benchmark::State& state) {
+    TfrmTestLorvan& ours = OurForm();
+    StockTestForm& peer = PeerForm();
+    bool oursOne = false;
+    bool peerOne = false;
+    // Each window active while its field is typed into, as for a user.
+    lengthedit::bench::Paired(
+        state, kDigitsPerStep,
+        [&] {
+            Present(ours, *ours.editWidth);
+            return TypeDigits(ours.editWidth, oursOne);
+        },
+        [&] {
+            Present(peer, *peer.editWidth);
+            return TypeDigits(peer.editWidth, peerOne);
+        });
+    if (!AreaFollowed(ours.lblAreaIn) || !AreaFollowed(peer.lblAreaIn))
         state.SkipWithError("the area did not follow the typed digit");
-    state.counters["per_iteration"] = 1;
-}
-
-void KeystrokeOurs(benchmark::State& state) {
-    TfrmTestLorvan& form = OurForm();
-    Present(form, *form.editWidth);
-    TypeDigits(state, form.editWidth, form.lblAreaIn);
-}
-
-void KeystrokePeer(benchmark::State& state) {
-    StockTestForm& form = PeerForm();
-    Present(form, *form.editWidth);
-    TypeDigits(state, form.editWidth, form.lblAreaIn);
 }
 
 } // namespace
 
-BENCHMARK(KeystrokeOurs)->Name("keystroke/ours");
-BENCHMARK(KeystrokePeer)->Name("keystroke/peer");
+BENCHMARK(Keystroke)->Name("keystroke");

@@ -1,5 +1,5 @@
-// Google Benchmark's console table, to standard error, and the median of
-// every benchmark kept for the summary.
+// Google Benchmark's console table of aggregates, to standard error, and
+// every repetition of every benchmark kept for the summary.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
@@ -15,14 +16,18 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // CPU nanoseconds per item (an iteration holds per_iteration items) of
-    // the median repetition; nothing for a benchmark that did not run.
+    // the median repetition; nothing for a benchmark that did not run. A
+    // side-by-side benchmark NAME gives NAME/ours and NAME/peer.
     std::optional<double> NanosecondsPerItem(const std::string& name) const;
+    // The same of each repetition, in the order they ran.
+    std::vector<double> EachRepetition(const std::string& name) const;
     int Repetitions() const { return repetitions_; }
     // Whether a benchmark reported an error.
     bool Failed() const { return failed_; }
 
 private:
     std::map<std::string, double> perItem_;
+    std::map<std::string, std::vector<double>> eachRepetition_;
     int repetitions_ = 0;
     bool failed_ = false;
 };

@@ -152,8 +152,21 @@ int main(int argc, char** argv) {
     const double startPeer = Median(startup[1]);
     const double memOurs = Median(memory[0]);
     const double memPeer = Median(memory[1]);
-    std::printf("startup: ours/peer = %.2f (goal \u2264 1.05)\n", startOurs / startPeer);
-    std::printf("memory: ours/peer = %.2f (goal \u2264 1.05)\n", memOurs / memPeer);
+    // Each round's two start-ups ran one right after the other.
+    std::vector<double> startRatios;
+    std::vector<double> memRatios;
+    for (int round = 0; round < rounds; ++round) {
+        startRatios.push_back(startup[0][round] / startup[1][round]);
+        memRatios.push_back(memory[0][round] / memory[1][round]);
+    }
+    const auto [startLow, startHigh] = std::minmax_element(startRatios.begin(), startRatios.end());
+    const auto [memLow, memHigh] = std::minmax_element(memRatios.begin(), memRatios.end());
+    std::printf(
+        "startup: ours/peer = %.2f (goal \u2264 1.0) spread %.2f\u2013%.2f over %d rounds\n",
+        startOurs / startPeer, *startLow, *startHigh, rounds);
+    std::printf(
+        "memory: ours/peer = %.2f (goal \u2264 1.05) spread %.2f\u2013%.2f over %d rounds\n",
+        memOurs / memPeer, *memLow, *memHigh, rounds);
     std::printf("startup: ours %.1f ms, peer %.1f ms from process start to the first frame "
                 "(median of %d)\n",
                 startOurs, startPeer, rounds);

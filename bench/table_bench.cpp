@@ -1,6 +1,7 @@
 // One screen of a 100,000-row table painted through the length delegate,
 // against the default delegate showing QString::number of the same doubles.
 #include "bench_values.h"
+#include "paired.h"
 
 #include "lengthedit/lorvan_delegate.h"
 
@@ -59,24 +60,18 @@ struct Table {
     QTableView view;
 };
 
-void PaintScreen(benchmark::State& state, Table& table) {
-    for (auto _ : state)
-        table.view.viewport()->repaint();
-    state.counters["per_iteration"] = 1;
+double PaintScreen(Table& table) {
+    return lengthedit::bench::CpuTimeOf([&] { table.view.viewport()->repaint(); });
 }
 
 // Kept to the end of the process, like the forms of the other benchmarks.
-void Table100kOurs(benchmark::State& state) {
-    static Table* table = new Table(true);
-    PaintScreen(state, *table);
-}
-
-void Table100kPeer(benchmark::State& state) {
-    static Table* table = new Table(false);
-    PaintScreen(state, *table);
+void Table100k(benchmark::State& state) {
+    static Table* ours = new Table(true);
+    static Table* peer = new Table(false);
+    lengthedit::bench::Paired(
+        state, 1, [] { return PaintScreen(*ours); }, [] { return PaintScreen(*peer); });
 }
 
 } // namespace
 
-BENCHMARK(Table100kOurs)->Name("table100k-paint/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Table100kPeer)->Name("table100k-paint/peer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Table100k)->Name("table100k-paint")->Unit(benchmark::kMicrosecond);
