@@ -26,7 +26,7 @@ public:
     explicit TLorvanDelegate(QObject* parent = nullptr);
 
     // Lengths are shown, edited and pasted to the nearest 1/RoundTo inch;
-    // at least 1, default 16.
+    // 1 to 99, default 16.
     int RoundTo() const { return FRoundTo; }
     // The editor's mode, and the unit cells are written in: 0 feet and
     // inches (default), 1 decimal inches, 2 decimal feet.

@@ -163,6 +163,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError, table.lengths->SetMode(3));
         QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError, table.lengths->SetMode(-1));
         QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError, table.lengths->SetRoundTo(0));
+        QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError, table.lengths->SetRoundTo(100));
         QCOMPARE(table.lengths->Mode(), 0);
         QCOMPARE(table.lengths->RoundTo(), 16);
     }
