@@ -252,7 +252,10 @@ void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 bool TLorvanDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (object == FView)
+    // A view that is being destroyed is no view any more (its focus goes
+    // while ~QWidget runs): nothing of it may be used then.
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    if (view != nullptr && view == FView)
         return ViewEvent(event);
     if (auto* editor = dynamic_cast<TLorvanCellEditor*>(object))
         return EditorEvent(editor, event);
