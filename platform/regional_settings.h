@@ -3,9 +3,15 @@
 
 namespace platform {
 
-// The decimal separator: the first character of the user's numeric locale
-// (LC_ALL / LC_NUMERIC / LANG), "." when none can be read. Read once, on
-// first use, unless a test has set it.
+// The decimal separator of a locale as the length texts write it: the
+// locale's separator when it is one Latin-1 character that is not a control
+// character (the texts are single-byte Latin-1), otherwise ".", as for a
+// locale that cannot be loaded. "" names the user's locale (LC_ALL /
+// LC_NUMERIC / LANG). Reads the locale on every call.
+char DecimalSeparatorOf(const char* localeName);
+
+// The user's decimal separator, DecimalSeparatorOf(""): read once, on first
+// use, unless a test has set it.
 char DecimalSeparator();
 
 // Replaces the separator for this process (tests use it to try ",").

@@ -1,8 +1,59 @@
 #include "platform/regional_settings.h"
 
+#include "test_locales.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 using namespace platform;
+
+namespace {
+
+// Sets (or, for nullptr, removes) an environment variable for the lifetime of
+// the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            previous_ = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+struct LocaleCase {
+    const char* locale;
+    char separator;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class SeparatorOfLocale : public testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override { testsupport::UseTestLocales(); }
+};
+
+} // namespace
 
 TEST(RegionalSettings, ScopedSeparatorIsSetAndRestored) {
     const char before = DecimalSeparator();
@@ -16,4 +67,47 @@ TEST(RegionalSettings, ScopedSeparatorIsSetAndRestored) {
         EXPECT_EQ(DecimalSeparator(), ',');
     }
     EXPECT_EQ(DecimalSeparator(), before);
+}
+
+TEST_P(SeparatorOfLocale, IsOneLatin1CharacterOrThePoint) {
+    EXPECT_EQ(DecimalSeparatorOf(GetParam().locale), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SeparatorOfLocale,
+                         testing::Values(LocaleCase{"C", '.'}, LocaleCase{"de_DE.UTF-8", ','},
+                                         // U+066B, two bytes in UTF-8 and no Latin-1 character.
+                                         LocaleCase{"ps_AF.UTF-8", '.'},
+                                         // U+00B7: two bytes in UTF-8, one in ISO 8859-1, and a
+                                         // Latin-1 character either way.
+                                         LocaleCase{"de_DE.UTF-8@middot", '\xB7'},
+                                         LocaleCase{"de_DE.ISO-8859-1@middot", '\xB7'},
+                                         LocaleCase{"xx_NOWHERE.UTF-8", '.'}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.locale))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(RegionalSettings, TheUsersLocaleIsTheNumericOneOfTheEnvironment) {
+    testsupport::UseTestLocales();
+    {
+        // LC_NUMERIC counts, not the character type or the rest of LANG.
+        ScopedVariable all("LC_ALL", nullptr);
+        ScopedVariable numeric("LC_NUMERIC", "de_DE.UTF-8");
+        ScopedVariable ctype("LC_CTYPE", "C");
+        ScopedVariable lang("LANG", "C");
+        EXPECT_EQ(DecimalSeparatorOf(""), ',');
+    }
+    {
+        ScopedVariable all("LC_ALL", "ps_AF.UTF-8");
+        ScopedVariable numeric("LC_NUMERIC", "de_DE.UTF-8");
+        EXPECT_EQ(DecimalSeparatorOf(""), '.');
+    }
+    {
+        ScopedVariable all("LC_ALL", nullptr);
+        ScopedVariable numeric("LC_NUMERIC", nullptr);
+        ScopedVariable lang("LANG", "de_DE.UTF-8@middot");
+        EXPECT_EQ(DecimalSeparatorOf(""), '\xB7');
+    }
 }
