@@ -1,8 +1,7 @@
 #include "lengthedit/core/decimal_digits.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 
 namespace lengthedit {
@@ -128,17 +127,23 @@ bool EighteenDigitsFast(long double magnitude, EighteenDigits& out) {
     return false;
 }
 
-// The C library prints the exact expansion rounded to nearest, ties to even.
+// to_chars gives the exact expansion rounded to nearest, ties to even, and
+// never looks at the C library's locale.
 EighteenDigits EighteenDigitsExact(long double magnitude) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    // "d.ddddddddddddddddde+x"
+    // "d.ddddddddddddddddde+x" with up to four exponent digits.
+    char text[32];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
     std::uint64_t n = static_cast<std::uint64_t>(text[0] - '0');
     for (int i = 2; i < 19; ++i)
         n = n * 10 + static_cast<std::uint64_t>(text[i] - '0');
     EighteenDigits out;
     out.significand = n;
-    out.decimal = static_cast<int>(std::strtol(text + 20, nullptr, 10));
+    const char* exponent = text + 20;
+    const bool negative = *exponent == '-';
+    std::from_chars(exponent + 1, end, out.decimal);
+    if (negative)
+        out.decimal = -out.decimal;
     return out;
 }
 

@@ -8,10 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -33,15 +31,10 @@ bool IsDigit(char c) {
 }
 
 // Whether a number beyond the double range still fits the extended one. Only
-// reached for overflows, so the slower exact library reading is fine here; its
-// own "C" locale keeps it independent of the process locale.
-bool FitsExtended(std::string_view number, std::int64_t lead) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (c_locale == static_cast<locale_t>(nullptr))
-        return lead <= 4932; // without a locale object, by the decade alone
-    const std::string terminated(number);
-    const long double value = strtold_l(terminated.c_str(), nullptr, c_locale);
-    return std::isfinite(value);
+// reached for overflows, so the slower reading of long double is fine here.
+bool FitsExtended(std::string_view number) {
+    long double value = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc();
 }
 
 // A text that passed the grammar: an optional sign, then the number from
@@ -173,7 +166,7 @@ double Convert(std::string_view text, const Syntax& syntax, std::string_view ori
         if (syntax.lead <= 0) {
             magnitude = 0.0;
         } else {
-            if (!FitsExtended(number, syntax.lead))
+            if (!FitsExtended(number))
                 ThrowNotANumber(original);
             throw platform::EOverflow();
         }

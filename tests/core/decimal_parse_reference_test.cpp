@@ -1,10 +1,12 @@
 // ParseDecimal against the C library's strtod in its own "C" locale, which
-// rounds correctly and shares no code with the reader under test.
+// rounds correctly and shares no code with the reader under test; under C
+// locales with other radix characters too, which the reader must ignore.
 #include "lengthedit/core/decimal_parse.h"
 
 #include "platform/exceptions.h"
 #include "platform/regional_settings.h"
 #include "same_bits.h"
+#include "test_locales.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,9 @@ std::vector<std::string> HalfwayTexts(std::mt19937_64& random) {
     return texts;
 }
 
-TEST(ParseDecimalReference, AgreesWithCorrectlyRoundedStrtod) {
+class ParseDecimalUnderLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(ParseDecimalUnderLocale, AgreesWithCorrectlyRoundedStrtod) {
     std::mt19937_64 random(99);
     std::vector<std::string> texts;
     for (int i = 0; i < 20000; ++i)
@@ -113,6 +117,8 @@ TEST(ParseDecimalReference, AgreesWithCorrectlyRoundedStrtod) {
     for (std::string& text : HalfwayTexts(random))
         texts.push_back(std::move(text));
     ASSERT_GE(texts.size(), 30000u);
+    testsupport::ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.Loaded()) << GetParam();
 
     int failures = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -144,6 +150,12 @@ TEST(ParseDecimalReference, AgreesWithCorrectlyRoundedStrtod) {
     }
     EXPECT_EQ(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProcessLocale, ParseDecimalUnderLocale,
+                         testing::Values("C", "de_DE.UTF-8", "ps_AF.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 5);
+                         });
 
 // Texts of the length the display writes: a sign or none, up to 18 digits
 // and separators in any order, now and then a stray letter or sign. "S"

@@ -1,11 +1,13 @@
 // DecimalText against digits computed exactly: every long double is
 // m * 2^b, whose decimal expansion is the integer m * 2^b (b >= 0) or
 // m * 5^-b shifted by -b places (b < 0). The rounding rules are then applied to
-// that digit string directly.
+// that digit string directly. The comparison runs under C locales with other
+// radix characters too: the texts must not depend on the process locale.
 #include "lengthedit/core/decimal_text.h"
 
 #include "big_decimal.h"
 #include "platform/regional_settings.h"
+#include "test_locales.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,7 +102,8 @@ long double WithBinaryExponent(std::mt19937_64& random, int biased) {
 }
 
 long double FromText(const std::string& text) {
-    return std::strtold(text.c_str(), nullptr);
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(text.c_str(), nullptr, c_locale);
 }
 
 std::string RandomDigits(std::mt19937_64& random, int count) {
@@ -195,12 +200,19 @@ std::vector<long double> MakeValues() {
     return values;
 }
 
-TEST(DecimalTextReference, MatchesTheExactExpansionRoundedByTheRules) {
+struct Expectation {
+    long double value;
+    char separator;
+    std::string text;
+};
+
+// Every sample with a random sign and separator, and its text from the exact
+// expansion.
+std::vector<Expectation> MakeExpectations() {
     std::vector<Sample> samples;
     for (long double value : MakeValues())
         if (value > 0 && std::isfinite(value))
             samples.push_back(Decompose(value));
-    ASSERT_GE(samples.size(), 100000u);
     // In order of |binary|, so that each power is built from the previous one.
     std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) {
         return (a.binary < 0) != (b.binary < 0) ? a.binary < 0
@@ -211,8 +223,8 @@ TEST(DecimalTextReference, MatchesTheExactExpansionRoundedByTheRules) {
     BigDecimal power_of_two(1);
     int five_exponent = 0;
     int two_exponent = 0;
-    int failures = 0;
     std::mt19937 random(3);
+    std::vector<Expectation> expectations;
     for (const Sample& sample : samples) {
         BigDecimal exact;
         int shift = 0;
@@ -228,16 +240,63 @@ TEST(DecimalTextReference, MatchesTheExactExpansionRoundedByTheRules) {
         }
         const bool negative = random() % 2 == 0;
         const char separator = random() % 8 == 0 ? ',' : '.';
-        platform::ScopedDecimalSeparator scoped(separator);
-        const std::string expected = Expected(exact, shift, negative, separator);
-        const std::string actual = lengthedit::DecimalText(negative ? -sample.value : sample.value);
-        if (actual != expected && ++failures <= 10) {
+        expectations.push_back({negative ? -sample.value : sample.value, separator,
+                                Expected(exact, shift, negative, separator)});
+    }
+    return expectations;
+}
+
+const std::vector<Expectation>& Expectations() {
+    static const std::vector<Expectation> expectations = MakeExpectations();
+    return expectations;
+}
+
+// The C library's own radix character under the current C locale.
+std::string LibraryRadix() {
+    char text[8];
+    std::snprintf(text, sizeof text, "%.1f", 0.5);
+    return std::string(text + 1, std::strlen(text) - 2);
+}
+
+class DecimalTextReference : public testing::TestWithParam<const char*> {};
+
+TEST_P(DecimalTextReference, MatchesTheExactExpansionRoundedByTheRules) {
+    const std::vector<Expectation>& expectations = Expectations();
+    ASSERT_GE(expectations.size(), 100000u);
+    testsupport::ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.Loaded()) << GetParam();
+
+    int failures = 0;
+    for (const Expectation& expectation : expectations) {
+        platform::ScopedDecimalSeparator scoped(expectation.separator);
+        const std::string actual = lengthedit::DecimalText(expectation.value);
+        if (actual != expectation.text && ++failures <= 10) {
             char hex[64];
-            std::snprintf(hex, sizeof hex, "%La", sample.value);
-            ADD_FAILURE() << hex << ": expected " << expected << ", got " << actual;
+            std::snprintf(hex, sizeof hex, "%La", expectation.value);
+            ADD_FAILURE() << hex << ": expected " << expectation.text << ", got " << actual;
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+// The C library writes a comma and U+066B under these, so that the texts are
+// proved to owe nothing to its locale.
+INSTANTIATE_TEST_SUITE_P(ProcessLocale, DecimalTextReference,
+                         testing::Values("C", "de_DE.UTF-8", "ps_AF.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 5);
+                         });
+
+TEST(DecimalTextReference, TheProcessLocalesChangeTheLibrarysRadix) {
+    const struct {
+        const char* locale;
+        const char* radix;
+    } cases[] = {{"C", "."}, {"de_DE.UTF-8", ","}, {"ps_AF.UTF-8", "\xD9\xAB"}};
+    for (const auto& c : cases) {
+        testsupport::ScopedProcessLocale locale(c.locale);
+        ASSERT_TRUE(locale.Loaded()) << c.locale;
+        EXPECT_EQ(LibraryRadix(), c.radix) << c.locale;
+    }
 }
 
 } // namespace
