@@ -1,13 +1,13 @@
 #include "lengthedit/core/display_modes.h"
 
+#include "platform/mask/mask_language.h"
+
 namespace lengthedit {
 
 std::string DecimalMask(const char* unit, char decimalSeparator) {
     std::string mask = "#999999";
-    // A separator that means something to the mask language is escaped.
-    if (decimalSeparator == '\\' || decimalSeparator == ';')
-        mask += '\\';
-    mask += decimalSeparator;
+    // Whatever the separator, it stays a literal of the mask.
+    mask += platform::mask::LiteralMaskText(decimalSeparator);
     mask += "999999 ";
     mask += unit;
     mask += ";1; ";

@@ -12,7 +12,16 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The characters that mean something before the first ";".
+bool IsElement(char c) {
+    return c == '#' || c == '9' || c == '\\' || c == ';';
+}
+
 } // namespace
+
+std::string LiteralMaskText(char c) {
+    return IsElement(c) ? std::string{'\\', c} : std::string(1, c);
+}
 
 bool ParsedMask::Accepts(std::size_t at, char c) const {
     switch (positions_[at].slot) {

@@ -15,6 +15,10 @@ namespace platform::mask {
 // The character shown in an empty position when the mask names none.
 inline constexpr char kDefaultBlank = '_';
 
+// The mask text for `c` as a literal: `c` itself, or "\" and `c` when the
+// language reads `c` as an element ("#", "9", "\" or ";").
+std::string LiteralMaskText(char c);
+
 enum class Slot {
     Literal,     // a fixed character
     DigitOrSign, // "#"

@@ -84,6 +84,19 @@ TEST(MaskPositions, AcceptWhatTheirElementAllows) {
     EXPECT_FALSE(mask.Accepts(2, '.'));
 }
 
+TEST(MaskLiterals, EveryCharacterCanBeWrittenAsALiteral) {
+    for (int code = 1; code < 256; ++code) {
+        const char c = static_cast<char>(code);
+        const ParsedMask mask =
+            ParsedMask::Parse("9" + platform::mask::LiteralMaskText(c) + "9;1; ");
+        ASSERT_EQ(Shape(mask), "9=9") << code;
+        EXPECT_EQ(mask.LiteralAt(1), c) << code;
+    }
+    // Only what would be read otherwise is escaped.
+    EXPECT_EQ(platform::mask::LiteralMaskText('.'), ".");
+    EXPECT_EQ(platform::mask::LiteralMaskText('#'), "\\#");
+}
+
 TEST(MaskPositions, FindTheInputPositionsAroundAPlace) {
     const ParsedMask mask = ParsedMask::Parse("9 - 9");
     EXPECT_EQ(mask.NextEditable(1), 4u);
