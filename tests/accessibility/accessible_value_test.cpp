@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 #include "message_box_watcher.h"
 
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QAccessible>
@@ -29,6 +30,9 @@ constexpr int kInches = 8;
 
 class AccessibleValueTest : public QObject {
     Q_OBJECT
+
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
 
 private slots:
     void accessibleValueFollowsTypingSteppingAndModes() {

@@ -21,7 +21,10 @@ void PrintTo(const WordsCase& c, std::ostream* os) {
     *os << c.inches << " in mode " << c.mode;
 }
 
-class LengthWords : public testing::TestWithParam<WordsCase> {};
+class LengthWords : public testing::TestWithParam<WordsCase> {
+protected:
+    platform::ScopedDecimalSeparator point_{'.'};
+};
 
 TEST_P(LengthWords, SayTheLengthInTheUnitsShown) {
     const WordsCase& c = GetParam();

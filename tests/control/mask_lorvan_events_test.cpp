@@ -2,6 +2,7 @@
 #include "control_fixture.h"
 #include "message_box_watcher.h"
 
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QApplication>
@@ -18,6 +19,9 @@ class MaskLorvanEventsTest : public QObject {
     Q_OBJECT
 
 private:
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
+
     // Types `keys` into the field from position `at`.
     static void TypeAt(TMaskLorvan* field, int at, const char* keys) {
         field->setCursorPosition(at);

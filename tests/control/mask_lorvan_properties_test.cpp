@@ -16,6 +16,9 @@ using lengthedit::ELorvanError;
 class MaskLorvanPropertiesTest : public QObject {
     Q_OBJECT
 
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
+
 private slots:
     void newControlShowsBlankTemplate() {
         ProbedLorvan field;

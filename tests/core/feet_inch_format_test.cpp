@@ -85,7 +85,10 @@ void PrintTo(const PlainCase& c, std::ostream* os) {
     *os << "'" << c.text << "'";
 }
 
-class FeetInchPlainTest : public testing::TestWithParam<PlainCase> {};
+class FeetInchPlainTest : public testing::TestWithParam<PlainCase> {
+protected:
+    platform::ScopedDecimalSeparator point_{'.'};
+};
 
 TEST_P(FeetInchPlainTest, FallsBackToTheDecimalText) {
     const PlainCase& c = GetParam();

@@ -3,6 +3,7 @@
 #include "running_form.h"
 #include "test_lorvan_form.h"
 
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QAccessible>
@@ -35,6 +36,9 @@ QString Accessible(QWidget* field, QAccessible::Text text) {
 
 class FormPasteStepWordsTest : public QObject {
     Q_OBJECT
+
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
 
 private slots:
     // First, on fields that are the first of their kind in the program.

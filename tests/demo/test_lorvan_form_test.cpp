@@ -5,6 +5,7 @@
 #include "test_lorvan_form.h"
 
 #include "lengthedit/core/longest_decimal_text.h"
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QAbstractButton>
@@ -59,6 +60,9 @@ const QStringList kStoredResults{"0.0", "0.0", "0.0", "0.0"};
 
 class TestLorvanFormTest : public QObject {
     Q_OBJECT
+
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
 
 private slots:
     void startUpRunsNoHandlerAndFocusesWidth() {

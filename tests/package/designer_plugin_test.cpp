@@ -157,7 +157,10 @@ private slots:
         field->setFocus();
         QSignalSpy changes(field, SIGNAL(OnChange()));
         field->selectAll();
-        QTest::keyClicks(field, "66.53");
+        // The plugin holds its own regional settings, out of this test's
+        // reach: type the separator that the field shows.
+        const QChar separator = field->property("Text").toString().at(7);
+        QTest::keyClicks(field, QString("66") + separator + "53");
         QVERIFY(!changes.isEmpty());
         // Rounded to the stored RoundTo: 66 17/32 inches.
         QCOMPARE(field->property("DecInch").toDouble(), 66.53125);

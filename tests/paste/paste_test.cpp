@@ -32,6 +32,9 @@ QString ShownOf(const TMaskLorvan& field) {
 class PasteTest : public QObject {
     Q_OBJECT
 
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
+
 private slots:
     void init() { platform::SetDecimalSeparator('.'); }
 

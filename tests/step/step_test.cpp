@@ -32,6 +32,9 @@ constexpr int kFraction = 12;
 class StepTest : public QObject {
     Q_OBJECT
 
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
+
 private slots:
     void init() { platform::SetDecimalSeparator('.'); }
 

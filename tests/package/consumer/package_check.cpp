@@ -4,12 +4,16 @@
 
 #include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/mask_lorvan.h"
+#include "platform/regional_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 class PackageCheck : public QObject {
     Q_OBJECT
+
+    // The texts below are written with a point.
+    platform::ScopedDecimalSeparator point_{'.'};
 
 private slots:
     void formTakesItsStoredProperties() {
