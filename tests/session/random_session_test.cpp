@@ -3,11 +3,13 @@
 // form's invariants checked after every event.
 //
 //   LENGTHEDIT_SESSION_EVENTS  number of events (default 4000)
-//   LENGTHEDIT_SESSION_SEED    seed (default: from the clock; always printed)
+//   LENGTHEDIT_SESSION_SEED    seed (default: a fixed one, so that every run
+//                              tries the same session; always printed)
 #include "test_lorvan_form.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/length_core.h"
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QApplication>
@@ -16,14 +18,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
 
 namespace {
+
+constexpr unsigned long long kDefaultSeed = 20240611;
 
 std::string Latin1(const QString& text) {
     return text.toLatin1().toStdString();
@@ -75,6 +80,8 @@ class RandomSessionTest : public QObject {
     Q_OBJECT
 
 private:
+    // A seed replays the same session whatever the user's separator.
+    platform::ScopedDecimalSeparator point_{'.'};
     TfrmTestLorvan* form_ = nullptr;
     std::mt19937_64 random_;
     int boxesThisEvent_ = 0;
@@ -244,10 +251,15 @@ private slots:
         const char* countText = std::getenv("LENGTHEDIT_SESSION_EVENTS");
         const char* seedText = std::getenv("LENGTHEDIT_SESSION_SEED");
         const long events = countText ? std::atol(countText) : 4000;
-        const unsigned long long seed =
-            seedText ? std::strtoull(seedText, nullptr, 10)
-                     : static_cast<unsigned long long>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+        unsigned long long seed = kDefaultSeed;
+        if (seedText != nullptr && *seedText != '\0') {
+            const char* const end = seedText + std::strlen(seedText);
+            const auto read = std::from_chars(seedText, end, seed);
+            if (read.ec != std::errc() || read.ptr != end)
+                QFAIL(qPrintable(QString("LENGTHEDIT_SESSION_SEED must be a whole number from 0 "
+                                         "to 2^64 - 1, not '%1'")
+                                     .arg(seedText)));
+        }
         std::printf("random session: %ld events, LENGTHEDIT_SESSION_SEED=%llu\n", events, seed);
         random_.seed(seed);
 
