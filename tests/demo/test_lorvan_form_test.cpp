@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(Shown(r.form->editLength), QString("____ - __ __/_0"));
     }
 
+    // Under a comma locale the decimal modes show and take a comma, and the
+    // results are written with it.
+    void commaSeparatorThroughTheDecimalModes() {
+        platform::ScopedDecimalSeparator comma(',');
+        RunningForm r;
+        r.Type(r.form->editLength, 3, "2");
+        r.Choose(r.form->radMode, 1);
+        QCOMPARE(r.form->editWidth->EditMask(), QString("#999999,999999 IN;1; "));
+        QCOMPARE(Shown(r.form->editWidth), QString("0      ,       IN"));
+        r.Type(r.form->editWidth, 0, "66,5");
+        QCOMPARE(Shown(r.form->editWidth), QString("66     ,5      IN"));
+        QCOMPARE(r.form->editWidth->DecInch(), 66.5);
+        const QStringList results{"1596", "11,0833333333333", "66,5", "5,54166666666667"};
+        QCOMPARE(r.Results(), results);
+        r.Choose(r.form->radMode, 2);
+        QCOMPARE(r.form->editWidth->EditMask(), QString("#999999,999999 FT;1; "));
+        QCOMPARE(Shown(r.form->editWidth), QString("5      ,541666 FT"));
+        QCOMPARE(r.Results(), results);
+    }
+
     void roundingChoiceSetsWidthOnly() {
         RunningForm r;
         r.Choose(r.form->radRound, 1);
