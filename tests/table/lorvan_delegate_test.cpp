@@ -28,6 +28,8 @@ public:
     using TLorvanDelegate::TLorvanDelegate;
     QString Shown(const QModelIndex& index) const {
         QStyleOptionViewItem option;
+        // In the locale of the view, as the view paints.
+        option.locale = qobject_cast<QWidget*>(parent())->locale();
         initStyleOption(&option, index);
         return option.text;
     }
@@ -52,6 +54,8 @@ struct LengthTable {
         proxy.setSourceModel(&model);
         proxy.setSortRole(Qt::EditRole);
         view.setModel(&proxy);
+        // Values that are no length are shown in the view's locale.
+        view.setLocale(QLocale::c());
         lengths = new ProbedDelegate(&view);
         view.setItemDelegateForColumn(kLengthColumn, lengths);
         view.setSortingEnabled(true);
