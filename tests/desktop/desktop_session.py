@@ -258,6 +258,9 @@ class Program:
             # the end of xcb's reply; a strict check of that system library
             # would stop the program before it ever shows.
             environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        # The texts the tests expect are written with a point, whatever the
+        # locale the suite runs under.
+        environment["LC_ALL"] = "C.UTF-8"
         for hook in ("TESTLORVAN_SCREENSHOT", "TESTLORVAN_CLOSE_AFTER_START",
                      "TESTLORVAN_PRINT_FIRST_FRAME"):
             environment.pop(hook, None)
