@@ -8,23 +8,14 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
 namespace {
 
-void Paste(QWidget* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString AccessibleValue(QWidget* field) {
     return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value);
 }
-
-constexpr int kFeet = 2;
-constexpr int kInches = 8;
 
 } // namespace
 
@@ -40,13 +31,13 @@ private slots:
         w.ShowWithFocus();
         w.field->SetDecInch(66.5);
         QCOMPARE(AccessibleValue(w.field), QString("5 feet 6 1/2 inches"));
-        w.field->setCursorPosition(kInches);
+        w.field->setCursorPosition(kInchSlot);
         QTest::keyClicks(w.field, "7");
         QCOMPARE(AccessibleValue(w.field), QString("5 feet 7 1/2 inches"));
-        w.field->setCursorPosition(kFeet);
+        w.field->setCursorPosition(kFeetSlot);
         QTest::keyClick(w.field, Qt::Key_Down);
         QCOMPARE(AccessibleValue(w.field), QString("4 feet 7 1/2 inches"));
-        Paste(w.field, "-6 1/2\"");
+        PasteInto(w.field, "-6 1/2\"");
         QCOMPARE(AccessibleValue(w.field), QString("minus 6 1/2 inches"));
         w.field->SetMode(1);
         QCOMPARE(AccessibleValue(w.field), QString("minus 6.5 inches"));
@@ -80,13 +71,13 @@ private slots:
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(66.5);
-        w.field->setCursorPosition(kInches);
+        w.field->setCursorPosition(kInchSlot);
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(w.field)->textInterface();
         QVERIFY(text != nullptr);
         QCOMPARE(text->characterCount(), 15);
         QCOMPARE(text->text(0, 15), QString("   5 -  6  1/ 2"));
-        QCOMPARE(text->cursorPosition(), kInches);
+        QCOMPARE(text->cursorPosition(), kInchSlot);
         text->setSelection(0, 7, 9);
         QCOMPARE(w.field->selectedText(), QString(" 6"));
     }

@@ -1,6 +1,8 @@
 #include "control_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -23,6 +25,11 @@ void ControlWindow::ShowWithFocus() {
     (void)QTest::qWaitForWindowActive(window.get());
     field->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
+}
+
+void PasteInto(QWidget* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 std::string Shown(const TMaskLorvan& field) {

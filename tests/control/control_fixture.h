@@ -5,6 +5,7 @@
 #include "lengthedit/mask_lorvan.h"
 
 #include <QLineEdit>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,14 @@ struct ControlWindow {
     ProbedLorvan* other = nullptr;
     QLineEdit* plain = nullptr;
 };
+
+// Puts `text` on the clipboard and pastes it with Ctrl+V.
+void PasteInto(QWidget* field, const QString& text);
+
+// A cursor in each slot of the feet-inch template.
+inline constexpr int kFeetSlot = 2;
+inline constexpr int kInchSlot = 8;
+inline constexpr int kFractionSlot = 12;
 
 // The displayed characters and the Text of a field, as std::string.
 std::string Shown(const TMaskLorvan& field);

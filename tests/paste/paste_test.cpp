@@ -9,15 +9,9 @@
 #include "platform/widgets/application.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 namespace {
-
-void Paste(QWidget* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
 
 QString TextOfField(const TMaskLorvan& field) {
     return QString::fromStdString(TextOf(field));
@@ -131,7 +125,7 @@ private slots:
         const QString before = ShownOf(*w.field);
         const int changes = w.field->changes;
 
-        Paste(w.field, pasted);
+        PasteInto(w.field, pasted);
         QCOMPARE(ShownOf(*w.field), shown);
         QCOMPARE(w.field->DecInch(), inches);
         QCOMPARE(w.field->DecFt(), inches / 12.0);
@@ -191,7 +185,7 @@ private slots:
         w.field->SetMode(mode);
         const std::string shown = Shown(*w.field);
         w.field->setCursorPosition(3);
-        Paste(w.field, pasted);
+        PasteInto(w.field, pasted);
         QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(Shown(*w.field), shown);
         QCOMPARE(w.field->DecInch(), 12.0);
@@ -211,7 +205,7 @@ private slots:
         w.ShowWithFocus();
         w.field->SetDecInch(12.0);
         const int changes = w.field->changes;
-        Paste(w.field, "   5 - 13  0/ 0");
+        PasteInto(w.field, "   5 - 13  0/ 0");
         QCOMPARE(Shown(*w.field), std::string("___5 - 13 _0/_0"));
         QCOMPARE(w.field->DecInch(), 12.0);
         QCOMPARE(w.field->changes, changes);
@@ -227,11 +221,11 @@ private slots:
         BeepCounter beeps;
         ControlWindow w;
         w.ShowWithFocus();
-        Paste(w.field, "-1' 2 1/4\"");
+        PasteInto(w.field, "-1' 2 1/4\"");
         QCOMPARE(ShownOf(*w.field), QString("  -1 -  2  1/ 4"));
         QCOMPARE(w.field->DecInch(), -14.25);
         QCOMPARE(w.field->changes, 1);
-        Paste(w.field, "5 feet 6 of them");
+        PasteInto(w.field, "5 feet 6 of them");
         QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(w.field->DecInch(), -14.25);
     }
@@ -256,14 +250,14 @@ private slots:
         w.ShowWithFocus();
         w.field->SetDecInch(66.5);
         w.field->setReadOnly(true);
-        Paste(w.field, "1'");
+        PasteInto(w.field, "1'");
         QCOMPARE(w.field->DecInch(), 66.5);
         QCOMPARE(w.field->changes, 0);
         // A mode that shows no length takes what is pasted as typed.
         w.field->setReadOnly(false);
         w.field->SetMode(3);
         w.field->setCursorPosition(0);
-        Paste(w.field, "7");
+        PasteInto(w.field, "7");
         QCOMPARE(Shown(*w.field), std::string("7  5 -  6  1/ 2"));
         QCOMPARE(w.field->DecInch(), 66.5);
         QCOMPARE(beeps.Beeps(), 0);

@@ -9,23 +9,13 @@
 #include "platform/widgets/application.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 namespace {
 
-void Paste(QWidget* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString ShownOf(const TMaskLorvan& field) {
     return QString::fromStdString(Shown(field));
 }
-
-constexpr int kFeet = 2;
-constexpr int kInches = 8;
-constexpr int kFraction = 12;
 
 } // namespace
 
@@ -51,37 +41,38 @@ private slots:
         const int up = Qt::Key_Up;
         const int down = Qt::Key_Down;
         //                                                            "123456789012345"
-        QTest::newRow("foot up") << 0 << 16 << "66.5\"" << kFeet << up << "   6 -  6  1/ 2" << 78.5;
-        QTest::newRow("inch up") << 0 << 16 << "66.5\"" << kInches << up << "   5 -  7  1/ 2"
+        QTest::newRow("foot up") << 0 << 16 << "66.5\"" << kFeetSlot << up << "   6 -  6  1/ 2"
+                                 << 78.5;
+        QTest::newRow("inch up") << 0 << 16 << "66.5\"" << kInchSlot << up << "   5 -  7  1/ 2"
                                  << 67.5;
         QTest::newRow("16th down")
-            << 0 << 16 << "66.5\"" << kFraction << down << "   5 -  6  7/16" << 66.4375;
+            << 0 << 16 << "66.5\"" << kFractionSlot << down << "   5 -  6  7/16" << 66.4375;
         QTest::newRow("32nd up") << 0 << 32 << "66.5\"" << 15 << up << "   5 -  6 17/32"
                                  << 66.53125;
         QTest::newRow("carry twice")
-            << 0 << 16 << "71 15/16\"" << kFraction << up << "   6 -  0  0/ 0" << 72.0;
+            << 0 << 16 << "71 15/16\"" << kFractionSlot << up << "   6 -  0  0/ 0" << 72.0;
         QTest::newRow("borrow twice")
-            << 0 << 16 << "72\"" << kFraction << down << "   5 - 11 15/16" << 71.9375;
+            << 0 << 16 << "72\"" << kFractionSlot << down << "   5 - 11 15/16" << 71.9375;
         QTest::newRow("down to zero")
-            << 0 << 16 << "1/16\"" << kFraction << down << "   0 -  0  0/ 0" << 0.0;
+            << 0 << 16 << "1/16\"" << kFractionSlot << down << "   0 -  0  0/ 0" << 0.0;
         QTest::newRow("below zero")
-            << 0 << 16 << "0\"" << kFraction << down << "  -0 -  0  1/16" << -0.0625;
+            << 0 << 16 << "0\"" << kFractionSlot << down << "  -0 -  0  1/16" << -0.0625;
         QTest::newRow("negative up")
-            << 0 << 16 << "-6.5\"" << kInches << up << "  -0 -  5  1/ 2" << -5.5;
+            << 0 << 16 << "-6.5\"" << kInchSlot << up << "  -0 -  5  1/ 2" << -5.5;
         QTest::newRow("across zero")
-            << 0 << 16 << "-0.5\"" << kInches << up << "   0 -  0  1/ 2" << 0.5;
+            << 0 << 16 << "-0.5\"" << kInchSlot << up << "   0 -  0  1/ 2" << 0.5;
         QTest::newRow("negative foot down")
-            << 0 << 16 << "-6.5\"" << kFeet << down << "  -1 -  6  1/ 2" << -18.5;
+            << 0 << 16 << "-6.5\"" << kFeetSlot << down << "  -1 -  6  1/ 2" << -18.5;
         // Off the grid, the step goes to the grid first.
         QTest::newRow("foot down from 1/32 at 16ths")
-            << 0 << 16 << "1/32\"" << kFeet << down << "  -0 - 11 15/16" << -11.9375;
+            << 0 << 16 << "1/32\"" << kFeetSlot << down << "  -0 - 11 15/16" << -11.9375;
         QTest::newRow("fraction up from 1/32 at 16ths")
-            << 0 << 16 << "1/32\"" << kFraction << up << "   0 -  0  1/16" << 0.0625;
+            << 0 << 16 << "1/32\"" << kFractionSlot << up << "   0 -  0  1/16" << 0.0625;
         // The fraction moves on to the next step the field reads.
         QTest::newRow("tenths step by halves")
-            << 0 << 10 << "0\"" << kFraction << up << "   0 -  0  1/ 2" << 0.5;
+            << 0 << 10 << "0\"" << kFractionSlot << up << "   0 -  0  1/ 2" << 0.5;
         QTest::newRow("64ths step by 32nds")
-            << 0 << 64 << "0\"" << kFraction << up << "   0 -  0  1/32" << 0.03125;
+            << 0 << 64 << "0\"" << kFractionSlot << up << "   0 -  0  1/32" << 0.03125;
         QTest::newRow("inches mode")
             << 1 << 16 << "66.5\"" << 3 << up << "66     .5625   IN" << 66.5625;
         QTest::newRow("inches below zero")
@@ -112,7 +103,7 @@ private slots:
         w.field->SetRoundTo(roundTo);
         w.field->SetDecInch(1.0);
         w.field->SetMode(mode);
-        Paste(w.field, start);
+        PasteInto(w.field, start);
         const QString before = ShownOf(*w.field);
         w.field->setCursorPosition(cursor);
         const int changes = w.field->changes;
@@ -136,13 +127,13 @@ private slots:
         w.ShowWithFocus();
         w.field->SetDecInch(71.0); // 5 ft 11 in
         const QString start = ShownOf(*w.field);
-        w.field->setCursorPosition(kFraction);
+        w.field->setCursorPosition(kFractionSlot);
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(w.field, Qt::Key_Up);
         QCOMPARE(ShownOf(*w.field), QString("   6 -  0  1/ 4"));
         QCOMPARE(w.field->DecInch(), 72.25);
         QCOMPARE(w.field->changes, 20);
-        QCOMPARE(w.field->cursorPosition(), kFraction);
+        QCOMPARE(w.field->cursorPosition(), kFractionSlot);
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(w.field, Qt::Key_Down);
         QCOMPARE(ShownOf(*w.field), start);
@@ -158,14 +149,14 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("key");
         QTest::newRow("top of the template")
-            << 0 << 16 << 119999.9375 << kFraction << int(Qt::Key_Up);
+            << 0 << 16 << 119999.9375 << kFractionSlot << int(Qt::Key_Up);
         QTest::newRow("bottom of the template")
-            << 0 << 16 << -11999.9375 << kFraction << int(Qt::Key_Down);
-        QTest::newRow("a foot past the top") << 0 << 16 << 119988.0 << kFeet << int(Qt::Key_Up);
+            << 0 << 16 << -11999.9375 << kFractionSlot << int(Qt::Key_Down);
+        QTest::newRow("a foot past the top") << 0 << 16 << 119988.0 << kFeetSlot << int(Qt::Key_Up);
         QTest::newRow("top in inches") << 1 << 16 << 119999.9375 << 3 << int(Qt::Key_Up);
         QTest::newRow("bottom in feet") << 2 << 16 << -11999.9375 << 3 << int(Qt::Key_Down);
         // A foot from 1/2 inch under thirds lands on 1/3, which the field refuses.
-        QTest::newRow("thirds") << 0 << 3 << 0.5 << kFeet << int(Qt::Key_Up);
+        QTest::newRow("thirds") << 0 << 3 << 0.5 << kFeetSlot << int(Qt::Key_Up);
     }
 
     void refusedStepBeepsAndChangesNothing() {
@@ -219,7 +210,7 @@ private slots:
     void stepFromTheBlankTemplate() {
         ControlWindow w;
         w.ShowWithFocus();
-        w.field->setCursorPosition(kFraction);
+        w.field->setCursorPosition(kFractionSlot);
         QTest::keyClick(w.field, Qt::Key_Down);
         QCOMPARE(Shown(*w.field), std::string("  -0 -  0  1/16"));
         QCOMPARE(w.field->DecInch(), -0.0625);
@@ -231,7 +222,7 @@ private slots:
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(66.5);
-        w.field->setCursorPosition(kInches);
+        w.field->setCursorPosition(kInchSlot);
         const std::string shown = Shown(*w.field);
         QTest::keyClick(w.field, Qt::Key_Up, Qt::ShiftModifier);
         QTest::keyClick(w.field, Qt::Key_Down, Qt::ControlModifier);
