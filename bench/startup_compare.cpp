@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     const double startPeer = Median(startup[1]);
     const double memOurs = Median(memory[0]);
     const double memPeer = Median(memory[1]);
-    // Each round's two start-ups ran one right after the other.
+    // Each round's two start-ups ran one right after the other, on a machine
+    // in the same state: the ratio is the median of the rounds' ratios.
     std::vector<double> startRatios;
     std::vector<double> memRatios;
     for (int round = 0; round < rounds; ++round) {
@@ -163,10 +164,10 @@ int main(int argc, char** argv) {
     const auto [memLow, memHigh] = std::minmax_element(memRatios.begin(), memRatios.end());
     std::printf(
         "startup: ours/peer = %.2f (goal \u2264 1.0) spread %.2f\u2013%.2f over %d rounds\n",
-        startOurs / startPeer, *startLow, *startHigh, rounds);
+        Median(startRatios), *startLow, *startHigh, rounds);
     std::printf(
         "memory: ours/peer = %.2f (goal \u2264 1.05) spread %.2f\u2013%.2f over %d rounds\n",
-        memOurs / memPeer, *memLow, *memHigh, rounds);
+        Median(memRatios), *memLow, *memHigh, rounds);
     std::printf("startup: ours %.1f ms, peer %.1f ms from process start to the first frame "
                 "(median of %d)\n",
                 startOurs, startPeer, rounds);

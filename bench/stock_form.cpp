@@ -9,15 +9,37 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, int left, int top, const QString& text) {
+// The text height of the font the places below were chosen for.
+constexpr int kStoredTextHeight = 13;
+
+QLabel* AddLabel(QWidget* parent, int left, int top, int width, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
+    label->setGeometry(left, top, width, kStoredTextHeight);
     return label;
+}
+
+int Scaled(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+// Moves and stretches the children placed by hand, edges rounded as they
+// are on the real form.
+void ScalePlaces(QWidget& parent, double x, double y) {
+    if (parent.layout() != nullptr)
+        return;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        const int left = Scaled(place.left(), x);
+        const int top = Scaled(place.top(), y);
+        child->setGeometry(left, top, Scaled(place.left() + place.width(), x) - left,
+                           Scaled(place.top() + place.height(), y) - top);
+        ScalePlaces(*child, x, y);
+    }
 }
 
 QLineEdit* AddLengthEdit(QWidget* parent, int left, int top) {
@@ -52,22 +74,22 @@ StockTestForm::StockTestForm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Test Lorvan Control"));
     setGeometry(192, 110, 406, 260);
 
-    AddLabel(this, 12, 16, QStringLiteral("Width"));
-    AddLabel(this, 10, 42, QStringLiteral("Length"));
-    AddLabel(this, 174, 18, QStringLiteral("<- Right Click to change mode and do rounding"));
+    AddLabel(this, 12, 16, 28, QStringLiteral("Width"));
+    AddLabel(this, 10, 42, 33, QStringLiteral("Length"));
+    AddLabel(this, 174, 18, 223, QStringLiteral("<- Right Click to change mode and do rounding"));
     editWidth = AddLengthEdit(this, 56, 12);
     editLength = AddLengthEdit(this, 56, 38);
 
     auto* results = new QGroupBox(QStringLiteral("Results"), this);
     results->setGeometry(176, 70, 199, 99);
-    AddLabel(results, 10, 18, QStringLiteral("Area (In.)"));
-    AddLabel(results, 10, 36, QStringLiteral("Area (Ft.)"));
-    lblAreaIn = AddLabel(results, 68, 20, QStringLiteral("0.0"));
-    lblAreaFt = AddLabel(results, 68, 36, QStringLiteral("0.0"));
-    AddLabel(results, 8, 56, QStringLiteral("Width Dec Inch :"));
-    AddLabel(results, 8, 74, QStringLiteral("Width Dec Ft. :"));
-    lblDecIn = AddLabel(results, 96, 56, QStringLiteral("0.0"));
-    lblDecFt = AddLabel(results, 96, 74, QStringLiteral("0.0"));
+    AddLabel(results, 10, 18, 43, QStringLiteral("Area (In.)"));
+    AddLabel(results, 10, 36, 43, QStringLiteral("Area (Ft.)"));
+    lblAreaIn = AddLabel(results, 68, 20, 15, QStringLiteral("0.0"));
+    lblAreaFt = AddLabel(results, 68, 36, 15, QStringLiteral("0.0"));
+    AddLabel(results, 8, 56, 81, QStringLiteral("Width Dec Inch :"));
+    AddLabel(results, 8, 74, 72, QStringLiteral("Width Dec Ft. :"));
+    lblDecIn = AddLabel(results, 96, 56, 15, QStringLiteral("0.0"));
+    lblDecFt = AddLabel(results, 96, 74, 15, QStringLiteral("0.0"));
 
     auto* options = new QGroupBox(QStringLiteral("Width Field Options"), this);
     options->setGeometry(8, 70, 129, 165);
@@ -84,6 +106,25 @@ StockTestForm::StockTestForm(QWidget* parent) : QWidget(parent) {
 
     connect(editWidth, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     connect(editLength, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+    FitToFont();
+}
+
+// The places were chosen for a font 13 pixels high. In another font a form
+// placed by hand cuts its texts off unless its places grow with the font:
+// down by the font's height, across as far as its widest label needs. The
+// real form grows the same way, so both show the same texts whole at the
+// same size.
+void StockTestForm::FitToFont() {
+    const double y = static_cast<double>(fontMetrics().height()) / kStoredTextHeight;
+    double x = y;
+    for (QLabel* label : findChildren<QLabel*>())
+        x = std::max(x, static_cast<double>(label->sizeHint().width()) / label->width());
+    if (x == 1.0 && y == 1.0)
+        return;
+    resize(Scaled(width(), x), Scaled(height(), y));
+    ScalePlaces(*this, x, y);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
 }
 
 QGroupBox* StockTestForm::AddRadioGroup(QWidget* parent, const QRect& place, const QString& title,

@@ -1,7 +1,8 @@
 // The area form as a Qt user would build it without our controls: stock
-// widgets in the same places, a QLineEdit with Qt's own input mask for each
-// length, QString::toDouble to read it and QString::number into four
-// QLabels. The peer of the real form in the benchmarks.
+// widgets in the same places, grown with the font as the real form grows, a
+// QLineEdit with Qt's own input mask for each length, QString::toDouble to
+// read it and QString::number into four QLabels. The peer of the real form
+// in the benchmarks.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +29,7 @@ public:
     QLabel* lblDecFt;
 
 private:
+    void FitToFont();
     QGroupBox* AddRadioGroup(QWidget* parent, const QRect& place, const QString& title,
                              const QStringList& items);
 };

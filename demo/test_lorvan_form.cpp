@@ -6,6 +6,9 @@
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 QString Shown(const std::string& text) {
@@ -26,9 +29,19 @@ TfrmTestLorvan::TfrmTestLorvan(QWidget* parent) : TForm(parent) {
     // result must never run under the edge of its frame. Polished first, so
     // that the form is scaled to its font before.
     ensurePolished();
-    for (const std::string& longest : lengthedit::LongestDecimalTexts())
-        for (const TLabel* result : {lblAreaIn, lblAreaFt, lblDecIn, lblDecFt})
-            MakeRoomFor(*result, WithWidestDigits(*result, Shown(longest)));
+    std::vector<QString> longest;
+    for (const std::string& text : lengthedit::LongestDecimalTexts())
+        longest.push_back(Shown(text));
+    // The results share a font as a rule: measured once for each font.
+    std::optional<QFont> measured;
+    qreal width = 0;
+    for (const TLabel* result : {lblAreaIn, lblAreaFt, lblDecIn, lblDecFt}) {
+        if (!measured || !(result->font() == *measured)) {
+            measured = result->font();
+            width = WidestDigitsWidth(*measured, longest);
+        }
+        MakeRoomFor(*result, width);
+    }
 }
 
 void TfrmTestLorvan::UpdateControls(QObject*) {

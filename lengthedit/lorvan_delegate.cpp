@@ -345,3 +345,7 @@ void TLorvanDelegate::PasteIntoCell() const {
     if (!inches || !editable || !FView->model()->setData(cell, *inches, Qt::EditRole))
         QApplication::beep();
 }
+
+// The delegate's meta-object code is compiled here rather than with the rest
+// of the library's, so that a program without tables does not link it.
+#include "moc_lorvan_delegate.cpp"

@@ -1,7 +1,11 @@
 // TLabel: a static text that, by default, sizes itself to its caption.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
+
+#include <optional>
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -23,8 +27,9 @@ public:
     // corner; for instance after the form has been scaled.
     void AdjustBounds();
 
-    // QLabel's hint; for a plain one-line caption that is a number, the
-    // same size without laying the text out (see NumberCaptionWidth).
+    // QLabel's hint; for a plain caption, the same size from one layout
+    // instead of QLabel's three, or none at all for a number (see
+    // NumberCaptionWidth).
     QSize sizeHint() const override;
 
 protected:
@@ -33,5 +38,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QSize MeasuredSize() const;
+
     bool FAutoSize = true;
+    // The last plain caption measured, with what its size depends on: a
+    // form fits each label more than once while it is built and scaled.
+    struct Measured {
+        QString caption;
+        QFont font;
+        int margin;
+        QMargins margins;
+        Qt::Alignment alignment;
+        QSize size;
+    };
+    mutable std::optional<Measured> FMeasured;
 };

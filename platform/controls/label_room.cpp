@@ -18,37 +18,42 @@ int LeftMargin(const QWidget& parent) {
     return margin == std::numeric_limits<int>::max() ? 0 : std::max(margin, 0);
 }
 
-int CaptionWidth(const TLabel& label, const QString& caption) {
-    const QMargins margins = label.contentsMargins();
-    return static_cast<int>(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(caption))) +
-           2 * label.margin() + margins.left() + margins.right();
-}
-
 } // namespace
 
-void MakeRoomFor(const TLabel& label, const QString& caption) {
-    int right = label.x() + std::max(label.width(), CaptionWidth(label, caption));
+void MakeRoomFor(const TLabel& label, qreal captionWidth) {
+    const QMargins margins = label.contentsMargins();
+    const int needed = static_cast<int>(std::ceil(captionWidth)) + 2 * label.margin() +
+                       margins.left() + margins.right();
+    int right = label.x() + std::max(label.width(), needed);
     for (QWidget* parent = label.parentWidget(); parent != nullptr;
          parent = parent->parentWidget()) {
-        const int needed = right + LeftMargin(*parent);
-        if (needed <= parent->width())
+        const int room = right + LeftMargin(*parent);
+        if (room <= parent->width())
             return;
-        parent->resize(needed, parent->height());
+        parent->resize(room, parent->height());
         if (parent->isWindow())
             return;
-        right = parent->x() + needed;
+        right = parent->x() + room;
     }
 }
 
-QString WithWidestDigits(const TLabel& label, const QString& text) {
-    const QFontMetricsF metrics(label.font());
+qreal WidestDigitsWidth(const QFont& font, const std::vector<QString>& captions) {
+    const QFontMetricsF metrics(font);
     QChar widest = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+    qreal widestAdvance = metrics.horizontalAdvance(widest);
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        const qreal advance = metrics.horizontalAdvance(QChar(digit));
+        if (advance > widestAdvance) {
             widest = QChar(digit);
-    QString result = text;
-    for (QChar& c : result)
-        if (c.isDigit())
-            c = widest;
-    return result;
+            widestAdvance = advance;
+        }
+    }
+    qreal width = 0;
+    for (QString caption : captions) {
+        for (QChar& c : caption)
+            if (c.isDigit())
+                c = widest;
+        width = std::max(width, metrics.horizontalAdvance(caption));
+    }
+    return width;
 }
