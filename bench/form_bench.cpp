@@ -52,12 +52,18 @@ double TypeInto(FieldGrid& grid, bool& one) {
     QApplication::setActiveWindow(grid.window.get());
     field->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
+    const auto typeDigit = [&] {
+        one = !one;
+        field->setCursorPosition(kTypedAt);
+        QTest::keyClick(field, one ? '1' : '2');
+    };
+    // Activating the window has just repainted all of it; one digit typed
+    // first, untimed, so that what is timed is typing and not the caches
+    // that repaint left behind.
+    typeDigit();
     return CpuTimeOf([&] {
-        for (int i = 0; i < kDigitsPerStep; ++i) {
-            one = !one;
-            field->setCursorPosition(kTypedAt);
-            QTest::keyClick(field, one ? '1' : '2');
-        }
+        for (int i = 0; i < kDigitsPerStep; ++i)
+            typeDigit();
     });
 }
 
