@@ -3,6 +3,7 @@
 // prints each comparison as the median of the repetitions' ratios with the
 // lowest and highest of them, and the absolute figures behind it. Google
 // Benchmark's own table goes to standard error.
+#include "median.h"
 #include "median_collector.h"
 
 #include <benchmark/benchmark.h>
@@ -60,11 +61,6 @@ std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<do
     return ratios;
 }
 
-double Median(const std::vector<double>& sorted) {
-    const std::size_t n = sorted.size();
-    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +102,8 @@ int main(int argc, char** argv) {
             continue;
         std::printf("%s: ours/peer = %.2f (goal \u2264 %s) spread %.2f\u2013%.2f over %zu "
                     "repetitions\n",
-                    c.name, Median(ratios), c.goal, ratios.front(), ratios.back(), ratios.size());
+                    c.name, lengthedit::bench::Median(ratios), c.goal, ratios.front(),
+                    ratios.back(), ratios.size());
     }
     for (const Comparison& c : kComparisons) {
         const auto ours = collector.NanosecondsPerItem(std::string(c.name) + "/ours");

@@ -4,14 +4,13 @@
 //
 //   form_memory [ROUNDS]   prints the comparison (median of ROUNDS, 9)
 //   form_memory ours|peer  one sample: kibibytes added, on standard output
+#include "child_process.h"
 #include "field_grid.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QLineEdit>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,11 +21,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using lengthedit::bench::Median;
+
 constexpr int kFields = 1000;
+constexpr int kTimeoutMs = 60000;
 
 long ResidentKiB() {
     long pages = 0;
@@ -56,43 +56,12 @@ int Sample(int argc, char** argv, bool ours) {
     return 0;
 }
 
-std::optional<double> Spawn(const char* self, const char* which) {
-    int out[2];
-    if (pipe(out) != 0)
+std::optional<double> Spawn(const char* which) {
+    const std::optional<lengthedit::bench::ChildRun> run =
+        lengthedit::bench::RunChild({"/proc/self/exe", which}, kTimeoutMs);
+    if (!run || !run->exitedWithZero || run->output.empty())
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    // Qt's platform notes would only clutter the report.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(which), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return std::nullopt;
-    }
-    std::string printed;
-    char buffer[64];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        printed.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || printed.empty())
-        return std::nullopt;
-    return std::atof(printed.c_str());
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    return std::atof(run->output.c_str());
 }
 
 } // namespace
@@ -111,7 +80,7 @@ int main(int argc, char** argv) {
         // Who goes first alternates.
         for (int k = 0; k < 2; ++k) {
             const int side = (round + k) % 2;
-            const std::optional<double> kib = Spawn("/proc/self/exe", which[side]);
+            const std::optional<double> kib = Spawn(which[side]);
             if (!kib) {
                 std::fprintf(stderr, "form_memory: the %s sample failed\n", which[side]);
                 return 1;

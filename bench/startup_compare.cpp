@@ -7,26 +7,19 @@
 // Both programs get TESTLORVAN_PRINT_FIRST_FRAME=1 (they print the monotonic
 // clock at their first frame) and TESTLORVAN_CLOSE_AFTER_START=1 (they then
 // close), under the offscreen platform unless another is set.
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "child_process.h"
+#include "median.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using lengthedit::bench::Median;
 
 constexpr int kTimeoutMs = 30000;
 
@@ -35,84 +28,27 @@ struct Sample {
     double peakMiB = 0.0;
 };
 
-long long Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Everything the child writes on its standard output, until it closes it.
-std::string ReadAll(int fd, pid_t child, bool& timedOut) {
-    std::string out;
-    char buffer[512];
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, kTimeoutMs);
-        if (ready == 0) {
-            timedOut = true;
-            kill(child, SIGKILL);
-            break;
-        }
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return out;
-}
-
 std::optional<Sample> Run(const char* program) {
-    int out[2];
-    if (pipe(out) != 0)
+    const std::optional<lengthedit::bench::ChildRun> run =
+        lengthedit::bench::RunChild({program}, kTimeoutMs);
+    if (!run)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    // Qt's platform notes would only clutter the report.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-
-    pid_t child = 0;
-    const long long started = Now();
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        std::fprintf(stderr, "startup_compare: cannot start %s: %s\n", program,
-                     std::strerror(spawned));
-        return std::nullopt;
-    }
-    bool timedOut = false;
-    const std::string printed = ReadAll(out[0], child, timedOut);
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-
-    const char* frame = std::strstr(printed.c_str(), "first frame: ");
-    if (timedOut || frame == nullptr || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const char* frame = std::strstr(run->output.c_str(), "first frame: ");
+    if (run->timedOut || frame == nullptr || !run->exitedWithZero) {
         std::fprintf(stderr,
                      "startup_compare: %s %s; run it with TESTLORVAN_PRINT_FIRST_FRAME=1 "
                      "TESTLORVAN_CLOSE_AFTER_START=1 to see why\n",
                      program,
-                     timedOut           ? "did not close in time"
+                     run->timedOut      ? "did not close in time"
                      : frame == nullptr ? "printed no first frame"
                                         : "did not end with 0");
         return std::nullopt;
     }
     Sample sample;
-    sample.startupMs = static_cast<double>(std::atoll(frame + 13) - started) / 1e6;
-    sample.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    sample.startupMs = static_cast<double>(std::atoll(frame + 13) - run->startedNs) / 1e6;
+    // Kilobytes on Linux.
+    sample.peakMiB = static_cast<double>(run->usage.ru_maxrss) / 1024.0;
     return sample;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 } // namespace

@@ -79,10 +79,7 @@ void TLorvanDelegate::SetRoundTo(int value) {
     if (value == FRoundTo)
         return;
     // What the editor takes, so that every cell opens.
-    if (value < 1)
-        throw ELorvanError(std::string(lengthedit::kRoundToBelowOneMessage));
-    if (value > lengthedit::kLargestRoundTo)
-        throw ELorvanError(std::string(lengthedit::kRoundToAboveLargestMessage));
+    lengthedit::CheckRoundToLimits(value);
     FRoundTo = value;
     if (FView)
         FView->viewport()->update();

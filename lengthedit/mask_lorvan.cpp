@@ -104,10 +104,7 @@ void TMaskLorvan::SetInpLorvan(bool value) {
 void TMaskLorvan::SetRoundTo(int value) {
     if (value == FRoundTo)
         return;
-    if (value < 1)
-        throw ELorvanError(std::string(lengthedit::kRoundToBelowOneMessage));
-    if (value > lengthedit::kLargestRoundTo)
-        throw ELorvanError(std::string(lengthedit::kRoundToAboveLargestMessage));
+    lengthedit::CheckRoundToLimits(value);
     // A coarser denominator can carry a length typed in finer steps into a
     // foot the template has no room for (9999 ft 11 31/32 in at 1/16).
     lengthedit::CheckDisplayable(FDecInch, value);

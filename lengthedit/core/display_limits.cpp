@@ -24,6 +24,13 @@ bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
     return text.size() >= 7 && text.compare(4, 3, " - ") == 0;
 }
 
+void CheckRoundToLimits(std::int32_t RoundTo) {
+    if (RoundTo < 1)
+        throw ELorvanError(std::string(kRoundToBelowOneMessage));
+    if (RoundTo > kLargestRoundTo)
+        throw ELorvanError(std::string(kRoundToAboveLargestMessage));
+}
+
 void CheckDisplayable(double DecInch, std::int32_t RoundTo) {
     if (!std::isfinite(DecInch))
         throw ELorvanError(std::string(kLengthNotFiniteMessage));

@@ -21,6 +21,10 @@ extern const char* const kRoundToAboveLargestMessage;
 // -1000 and less than 10000 feet after rounding.
 bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
 
+// Throws ELorvanError unless RoundTo is 1 to kLargestRoundTo, the
+// denominators a field and a table cell show.
+void CheckRoundToLimits(std::int32_t RoundTo);
+
 // Throws ELorvanError unless the length is finite and fits the template.
 void CheckDisplayable(double DecInch, std::int32_t RoundTo);
 
