@@ -1,17 +1,53 @@
 // The feet-inch reader on any bytes and any RoundTo of at least 1: it gives a
-// length or refuses with one of the system's messages, and an accepted text
+// length or refuses with one of the system's messages (under a RoundTo with
+// denominators of its own, the lists grown by them), and an accepted text
 // whose denominator divides RoundTo formats back to the same length.
 #include "lengthedit/core/length_core.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace lengthedit;
 
 namespace {
+
+// "1", "1 or 2", "1, 5, 7 or 11".
+std::string ListOf(const std::vector<int>& items) {
+    std::string list;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        if (at != 0)
+            list += at + 1 == items.size() ? " or " : ", ";
+        list += std::to_string(items[at]);
+    }
+    return list;
+}
+
+// The messages a RoundTo with denominators of its own adds: the list of the
+// denominators, and the numerators in lowest terms of each of its own.
+bool IsMessageOfTheGrid(const std::string& message, std::int32_t roundTo) {
+    std::vector<int> denominators{0};
+    for (int d = 2; d <= 99; ++d) {
+        const bool binary = 32 % d == 0;
+        if (!binary && roundTo % d != 0)
+            continue;
+        denominators.push_back(d);
+        if (binary)
+            continue;
+        std::vector<int> numerators;
+        for (int n = 1; n < d; ++n) {
+            if (std::gcd(n, d) == 1)
+                numerators.push_back(n);
+        }
+        if (message == "Numerator must be " + ListOf(numerators))
+            return true;
+    }
+    return message == "Denomenator must be " + ListOf(denominators);
+}
 
 bool IsSystemMessage(const std::string& message, std::int32_t roundTo) {
     static const std::set<std::string> fixed = {
@@ -25,7 +61,8 @@ bool IsSystemMessage(const std::string& message, std::int32_t roundTo) {
         "Denomenator must be 0, 2, 4, 8, 16 or 32",
     };
     return fixed.count(message) != 0 ||
-           message == "Numerator cannot be greater than " + std::to_string(roundTo - 1);
+           message == "Numerator cannot be greater than " + std::to_string(roundTo - 1) ||
+           IsMessageOfTheGrid(message, roundTo);
 }
 
 std::int32_t FieldValue(const std::string& text, std::size_t from, std::size_t width) {

@@ -7,17 +7,34 @@
 
 namespace lengthedit {
 
-// The message of a length whose fraction the feet-inch template cannot hold.
+// The message of a length whose fraction the feet-inch mode takes in under
+// any RoundTo (halves to 32nds) cannot write.
 extern const char* const kNotWholeThirtySecondsMessage;
+
+// The message of a length whose fraction the feet-inch mode cannot take in
+// under RoundTo: kNotWholeThirtySecondsMessage where RoundTo adds no
+// denominator of its own (1, 2, 4, 8, 16, 32), else it names 1/RoundTo too.
+std::string NotATypedFractionMessage(std::int32_t RoundTo);
 
 // The 15-character feet-inch text of Numerator / Denominator inches
 // (Denominator at least 1), laid out as FormatFeetAndInches lays it out
 // ("  -5 -  6  1/ 2"), so that a length on the 1/RoundTo grid gets the very
 // text the field's refresh shows. Throws ELorvanError when the feet do not
-// fit (9999 feet up, 999 down) or the fraction is not a whole number of 32nds.
-std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator);
+// fit (9999 feet up, 999 down) or the fraction in lowest terms has a
+// denominator the reader does not take under RoundTo (IsTypedDenominator).
+// The default RoundTo, 32, allows just the halves to 32nds.
+std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
+                              std::int32_t RoundTo = 32);
 
-// The same for a length in inches; also refuses one that is not finite.
+// The same for a length in inches under RoundTo; also refuses one that is
+// not finite. A fraction of halves to 32nds must be exact; one with a
+// denominator that has no exact double (a third) is found from the double
+// the reader gives for it, give or take the few ulps that arithmetic on such
+// a double may add. (A name of its own: FeetInchEntryText(1, 64) must never
+// mean one inch under RoundTo 64.)
+std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo);
+
+// FeetInchEntryTextOf with just the halves to 32nds.
 std::string FeetInchEntryText(double DecInch);
 
 } // namespace lengthedit

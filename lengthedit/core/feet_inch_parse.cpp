@@ -1,12 +1,20 @@
 #include "lengthedit/core/feet_inch_parse.h"
 
 #include "lengthedit/core/field_integer.h"
+#include "lengthedit/core/rounding.h"
 #include "lengthedit/core/strip_units.h"
 
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace lengthedit {
 namespace {
+
+// The denominator has two places in the template.
+constexpr std::int64_t kLargestTypedDenominator = 99;
+// Halves to 32nds are typed under any RoundTo.
+constexpr std::int64_t kFinestBinaryFraction = 32;
 
 // The field at 1-based position `first`, `width` characters wide, as far as
 // the text reaches.
@@ -36,39 +44,80 @@ Field ReadField(std::string_view raw) {
     return field;
 }
 
-// Only fractions in lowest terms with a power-of-two denominator up to 32.
-void CheckFraction(std::int64_t numerator, std::int64_t denominator) {
-    const char* accepted = nullptr;
+bool IsBinaryFraction(std::int64_t denominator) {
+    return denominator > 1 && kFinestBinaryFraction % denominator == 0;
+}
+
+// "1", "1 or 3", "1, 5, 7 or 11": the shape of the system's lists.
+std::string ListOf(const std::vector<std::int64_t>& items) {
+    std::string list;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        if (at != 0)
+            list += at + 1 == items.size() ? " or " : ", ";
+        list += std::to_string(items[at]);
+    }
+    return list;
+}
+
+// The system's own lists of numerators, kept as they are written.
+const char* BinaryNumerators(std::int64_t denominator) {
     switch (denominator) {
-    case 0:
+    case 2:
+        return "1";
+    case 4:
+        return "1 or 3";
+    case 8:
+        return "1, 3, 5 or 7";
+    case 16:
+        return "1, 3, 5, 7, 9, 11, 13 or 15";
+    default:
+        return "1, 3, 5, 7, 9, 11, 13,  15, 17, 19, 21, 23, 25, 27, 29 or 31";
+    }
+}
+
+std::string NumeratorsInLowestTerms(std::int64_t denominator) {
+    if (IsBinaryFraction(denominator))
+        return BinaryNumerators(denominator);
+    std::vector<std::int64_t> numerators;
+    for (std::int64_t n = 1; n < denominator; ++n) {
+        if (std::gcd(n, denominator) == 1)
+            numerators.push_back(n);
+    }
+    return ListOf(numerators);
+}
+
+std::string TypedDenominators(std::int32_t roundTo) {
+    std::vector<std::int64_t> denominators{0};
+    for (std::int64_t d = 2; d <= kLargestTypedDenominator; ++d) {
+        if (IsTypedDenominator(d, roundTo))
+            denominators.push_back(d);
+    }
+    return ListOf(denominators);
+}
+
+// Only fractions in lowest terms with a denominator the field types.
+void CheckFraction(std::int64_t numerator, std::int64_t denominator, std::int32_t roundTo) {
+    if (denominator == 0) {
         if (numerator != 0)
             throw ELorvanError("Denomenator must be Greater than %d", {0LL});
         return;
-    case 2:
-        accepted = "1";
-        break;
-    case 4:
-        accepted = "1 or 3";
-        break;
-    case 8:
-        accepted = "1, 3, 5 or 7";
-        break;
-    case 16:
-        accepted = "1, 3, 5, 7, 9, 11, 13 or 15";
-        break;
-    case 32:
-        accepted = "1, 3, 5, 7, 9, 11, 13,  15, 17, 19, 21, 23, 25, 27, 29 or 31";
-        break;
-    default:
-        throw ELorvanError("Denomenator must be %s", {std::string("0, 2, 4, 8, 16 or 32")});
     }
-    if (numerator % 2 == 0 || numerator >= denominator)
-        throw ELorvanError("Numerator must be %s", {std::string(accepted)});
+    if (!IsTypedDenominator(denominator, roundTo))
+        throw ELorvanError("Denomenator must be %s", {TypedDenominators(roundTo)});
+    if (numerator == 0 || numerator >= denominator || std::gcd(numerator, denominator) != 1)
+        throw ELorvanError("Numerator must be %s", {NumeratorsInLowestTerms(denominator)});
 }
 
 } // namespace
 
-Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
+bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo) {
+    if (IsBinaryFraction(Denominator))
+        return true;
+    return Denominator > 1 && Denominator <= kLargestTypedDenominator && RoundTo >= 1 &&
+           RoundTo % Denominator == 0;
+}
+
+FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
     const Field feet = ReadField(FieldAt(Text, 1, 4));
     const std::int64_t inches = ReadField(FieldAt(Text, 8, 2)).magnitude;
     const std::int64_t numerator = ReadField(FieldAt(Text, 11, 2)).magnitude;
@@ -81,18 +130,26 @@ Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
     if (numerator > largest_numerator)
         throw ELorvanError("Numerator cannot be greater than %d",
                            {static_cast<long long>(largest_numerator)});
-    CheckFraction(numerator, denominator);
+    CheckFraction(numerator, denominator, RoundTo);
+    return {feet.written_negative, 12 * feet.magnitude + inches, numerator, denominator};
+}
 
-    const std::int64_t whole_inches = 12 * feet.magnitude + inches;
-    double dec_inch = static_cast<double>(whole_inches);
-    if (denominator != 0)
-        dec_inch += static_cast<double>(numerator) / static_cast<double>(denominator);
-    Length length{dec_inch, dec_inch / 12.0};
-    if (feet.written_negative) {
-        length.DecInch = -length.DecInch;
-        length.DecFt = -length.DecFt;
+double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {
+    double inches = static_cast<double>(Reading.wholeInches);
+    if (IsBinaryFraction(Reading.denominator)) {
+        inches += static_cast<double>(Reading.numerator) / static_cast<double>(Reading.denominator);
+    } else if (Reading.denominator != 0) {
+        // One division of exact integers: the double nearest the length.
+        const std::int64_t over = Reading.wholeInches * Reading.denominator + Reading.numerator;
+        inches = RoundToSteps(static_cast<double>(over) / static_cast<double>(Reading.denominator),
+                              RoundTo);
     }
-    return length;
+    return Reading.negative ? -inches : inches;
+}
+
+Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
+    const double inches = FeetInchLength(ReadFeetAndInches(Text, RoundTo), RoundTo);
+    return {inches, inches / 12.0};
 }
 
 } // namespace lengthedit

@@ -9,9 +9,31 @@
 
 namespace lengthedit {
 
+// The parts of a feet-inch text the reader takes in, as exact integers.
+struct FeetInchReading {
+    bool negative = false;        // a "-" written before the feet, "-0" included
+    std::int64_t wholeInches = 0; // 12 * feet + inches
+    std::int64_t numerator = 0;   // 0 over 0 when there is no fraction
+    std::int64_t denominator = 0;
+};
+
+// The denominators a typed fraction may have under RoundTo: halves to 32nds
+// under any RoundTo, and every other one above 1 that divides RoundTo (the
+// field's own grid), up to the two places of the template.
+bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo);
+
 // Reads the feet-inch text: feet in positions 1-4, inches in 8-9, the
 // numerator in 11-12 and the denominator in 14-15. Throws ELorvanError with
 // the message of the first rule broken; never returns a partial result.
+FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo);
+
+// The length in inches of what the reader took in. Halves to 32nds are exact;
+// a fraction of another denominator (a third) has no exact double, so it is
+// the double the field holds for that many steps of 1/RoundTo (RoundToSteps),
+// the same whichever way the length came in.
+double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo);
+
+// ReadFeetAndInches and FeetInchLength, in inches and in feet.
 Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo);
 
 } // namespace lengthedit

@@ -46,15 +46,18 @@ std::optional<std::string> TextShowingLength(double Inches, const FieldFormat& F
     if (!ShowsALength(Format) || Format.RoundTo < 1)
         return std::nullopt;
     try {
-        double held = Inches;
-        std::string text;
         if (ShowsFeetAndInches(Format)) {
-            text = FeetInchEntryText(Inches);
-        } else {
-            held = RoundToSteps(Inches, Format.RoundTo);
-            CheckDisplayable(held, Format.RoundTo);
-            text = RefreshedText(held, Format);
+            // The entry text is the length itself (a third may differ from
+            // Inches by the ulps of the arithmetic that made it); it must
+            // still be one the reader takes under RoundTo.
+            std::string text = FeetInchEntryTextOf(Inches, Format.RoundTo);
+            if (!ReadBack(text, Format))
+                return std::nullopt;
+            return text;
         }
+        const double held = RoundToSteps(Inches, Format.RoundTo);
+        CheckDisplayable(held, Format.RoundTo);
+        std::string text = RefreshedText(held, Format);
         const std::optional<double> read = ReadBack(text, Format);
         if (!read || *read != held)
             return std::nullopt;

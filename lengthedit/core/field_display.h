@@ -27,9 +27,9 @@ std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format)
 
 // The Text that shows Inches and reads back as exactly the length the field
 // then holds, or nothing when there is none: in the feet-inch mode the exact
-// feet, inches and fraction (which must be one the reader accepts under
-// RoundTo); in the decimal modes the refreshed text of Inches rounded to
-// 1/RoundTo, within the limits of the display.
+// feet, inches and fraction (FeetInchEntryText under RoundTo, and one the
+// reader accepts); in the decimal modes the refreshed text of Inches rounded
+// to 1/RoundTo, within the limits of the display.
 std::optional<std::string> TextShowingLength(double Inches, const FieldFormat& Format);
 
 } // namespace lengthedit

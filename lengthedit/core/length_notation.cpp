@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,37 +18,79 @@ struct Replacement {
 };
 
 constexpr Replacement kReplacements[] = {
-    {"\u2032", "'"},    {"\u2019", "'"},    {"\u02B9", "'"},    // prime, closing quote
-    {"\u2033", "\""},   {"\u201D", "\""},   {"\u02BA", "\""},   // double prime, closing quote
-    {"\u2212", "-"},    {"\u2013", "-"},                        // minus sign, en dash
-    {"\u2044", "/"},                                            // fraction slash
-    {"\u00A0", " "},    {"\u2009", " "},    {"\u202F", " "},    // no-break and thin spaces
-    {"\u00BC", " 1/4"}, {"\u00BD", " 1/2"}, {"\u00BE", " 3/4"}, // vulgar fractions
-    {"\u215B", " 1/8"}, {"\u215C", " 3/8"}, {"\u215D", " 5/8"}, {"\u215E", " 7/8"},
+    {"\u2032", "'"},  {"\u2019", "'"},  {"\u02B9", "'"},  // prime, closing quote
+    {"\u2033", "\""}, {"\u201D", "\""}, {"\u02BA", "\""}, // double prime, closing quote
+    {"\u2212", "-"},  {"\u2013", "-"},                    // minus sign, en dash
+    {"\u2044", "/"},                                      // fraction slash
+    {"\u00A0", " "},  {"\u2009", " "},  {"\u202F", " "},  // no-break and thin spaces
 };
 
-// The text in plain characters, "''" made one inch mark; nothing when it holds
-// a character that no written length uses.
-std::optional<std::string> PlainCharacters(std::string_view text) {
+// The vulgar fractions, each a number of its own: "5\u00BD" is 5 1/2, never 51/2.
+struct VulgarFraction {
+    std::string_view utf8;
+    double value;
+};
+
+constexpr VulgarFraction kVulgarFractions[] = {
+    {"\u00BC", 0.25},  {"\u00BD", 0.5},   {"\u00BE", 0.75},  {"\u215B", 0.125},
+    {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875},
+};
+
+// In the plain text a vulgar fraction stands as one byte above ASCII: the
+// first of them, then the next ones in the order of the table.
+constexpr unsigned char kFirstVulgarByte = 0x80;
+
+// Appends a plain character, making two apostrophes in a row one inch mark,
+// whether typed so or as primes or closing quotes (what autocorrect makes of
+// "''").
+void AppendPlain(std::string& plain, char c) {
+    if (c == '\'' && !plain.empty() && plain.back() == '\'')
+        plain.back() = '"';
+    else
+        plain += c;
+}
+
+// The UTF-8 form of a Latin-1 character above ASCII, such as a decimal
+// separator "\u00B7" that the regional settings give as the byte 0xB7.
+std::string Utf8Of(unsigned char latin1) {
+    return {static_cast<char>(0xC0 | (latin1 >> 6)), static_cast<char>(0x80 | (latin1 & 0x3F))};
+}
+
+// The text in plain characters, the separator as its single byte; nothing
+// when it holds a character that no written length uses.
+std::optional<std::string> PlainCharacters(std::string_view text, char separator) {
+    const auto separatorByte = static_cast<unsigned char>(separator);
+    const std::string separatorUtf8 = separatorByte >= 0x80 ? Utf8Of(separatorByte) : "";
     std::string plain;
     std::size_t at = 0;
     while (at < text.size()) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x80) {
-            if (byte == '\'' && !plain.empty() && plain.back() == '\'')
-                plain.back() = '"';
-            else
-                plain += static_cast<char>(byte);
+            AppendPlain(plain, static_cast<char>(byte));
             ++at;
+            continue;
+        }
+        if (!separatorUtf8.empty() && text.substr(at, 2) == separatorUtf8) {
+            plain += separator;
+            at += 2;
             continue;
         }
         bool known = false;
         for (const Replacement& r : kReplacements) {
             if (text.substr(at, r.utf8.size()) == r.utf8) {
-                plain += r.ascii;
+                for (const char c : r.ascii)
+                    AppendPlain(plain, c);
                 at += r.utf8.size();
                 known = true;
                 break;
+            }
+        }
+        for (std::size_t v = 0; !known && v < std::size(kVulgarFractions); ++v) {
+            const std::string_view utf8 = kVulgarFractions[v].utf8;
+            if (text.substr(at, utf8.size()) == utf8) {
+                plain += static_cast<char>(kFirstVulgarByte + v);
+                at += utf8.size();
+                known = true;
             }
         }
         if (!known)
@@ -56,7 +99,19 @@ std::optional<std::string> PlainCharacters(std::string_view text) {
     return plain;
 }
 
-enum class Kind { Whole, Decimal, Fraction, Dash, Plus, Comma, FullStop, Foot, Inch, End };
+// One line break at the end, as a copied cell carries, may stay. A tab or a
+// line break anywhere else parts cells or lines, each a length of its own.
+std::optional<std::string_view> OneLine(std::string_view text) {
+    if (text.ends_with("\r\n"))
+        text.remove_suffix(2);
+    else if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    if (text.find_first_of("\t\r\n") != std::string_view::npos)
+        return std::nullopt;
+    return text;
+}
+
+enum class Kind { Whole, Decimal, Fraction, Vulgar, Dash, Plus, Comma, FullStop, Foot, Inch, End };
 
 struct Token {
     Kind kind = Kind::End;
@@ -65,7 +120,7 @@ struct Token {
 };
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ';
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -123,7 +178,13 @@ private:
         const char c = text_[at_];
         if (IsDigit(c) || PointAndDigitAt(at_))
             return Number();
-        if (std::isalpha(static_cast<unsigned char>(c)))
+        // Before the letters: no locale may take these bytes for letters.
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= kFirstVulgarByte && byte < kFirstVulgarByte + std::size(kVulgarFractions)) {
+            ++at_;
+            return Token{Kind::Vulgar, kVulgarFractions[byte - kFirstVulgarByte].value};
+        }
+        if (std::isalpha(byte))
             return Word();
         ++at_;
         switch (c) {
@@ -267,13 +328,29 @@ private:
         return true;
     }
 
-    // A number, a fraction, or a whole number and a proper fraction.
+    // A vulgar fraction ends its number: a unit or the end follows it, the
+    // end perhaps after a full stop ("5\u00BD2" and "\u00BD\u00BD" are no lengths).
+    bool EndsAfterVulgar() const {
+        return Is(Kind::Foot) || Is(Kind::Inch) || Is(Kind::End) ||
+               (Is(Kind::FullStop) && IsAt(at_ + 1, Kind::End));
+    }
+
+    // A number, a fraction, or a whole number and a proper fraction; a
+    // vulgar fraction alone or right after a whole number.
     std::optional<double> Quantity() {
+        if (Is(Kind::Vulgar)) {
+            const double value = tokens_[at_++].value;
+            return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
+        }
         if (Is(Kind::Fraction) || Is(Kind::Decimal))
             return tokens_[at_++].value;
         if (!Is(Kind::Whole))
             return std::nullopt;
         double value = tokens_[at_++].value;
+        if (Is(Kind::Vulgar)) {
+            value += tokens_[at_++].value;
+            return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
+        }
         std::size_t next = at_;
         if (IsAt(next, Kind::Dash) && IsAt(next + 1, Kind::Fraction))
             ++next;
@@ -295,7 +372,10 @@ private:
 
 std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator,
                                          BareNumbers Bare) {
-    const std::optional<std::string> plain = PlainCharacters(Utf8Text);
+    const std::optional<std::string_view> line = OneLine(Utf8Text);
+    if (!line)
+        return std::nullopt;
+    const std::optional<std::string> plain = PlainCharacters(*line, DecimalSeparator);
     if (!plain)
         return std::nullopt;
     const std::optional<std::vector<Token>> tokens = Lexer(*plain, DecimalSeparator).Tokens();

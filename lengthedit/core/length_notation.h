@@ -12,14 +12,20 @@ namespace lengthedit {
 // so that typographic marks count as well as the typewriter ones: the
 // primes and closing quotes for feet and inches, the minus sign, the en
 // dash, the fraction slash, non-breaking spaces and the vulgar fractions
-// from 1/8 to 7/8. Decimals take "." or DecimalSeparator.
+// from 1/8 to 7/8. Decimals take "." or DecimalSeparator, a Latin-1 byte whose UTF-8 form
+// counts too ("66\u00B75" when it is 0xB7).
 //
 // A length is an optional sign, then feet, then inches, or just one of the
 // two, and at most one full stop at the end ("5'6".", "66.5 inches."). Each
 // is a whole or decimal number, a fraction, or a whole number and a fraction
-// ("6 1/2", "6-1/2"). Feet are marked "'", "ft", "foot" or "feet"; inches
-// '"', "''", "in", "inch" or "inches" (letters in any case; a full stop right
-// after "ft" or "in" belongs to the abbreviation, so "5ft.6in." is 5 ft 6 in).
+// ("6 1/2", "6-1/2"). A vulgar fraction stands alone or right after a whole
+// number ("\u00BD"", "5\u00BD"", "5 \u00BD""), and a unit or the end follows it.
+// Feet are marked "'", "ft", "foot" or "feet"; inches '"', two apostrophes
+// (straight or typographic), "in", "inch" or "inches" (letters in any case; a
+// full stop right after "ft" or "in" belongs to the abbreviation, so
+// "5ft.6in." is 5 ft 6 in). Blanks are spaces, no-break and thin spaces; a
+// tab or a line break refuses the text (two cells, two lines), save one line
+// break at its very end, as a single copied cell carries it.
 // The mark of inches that follow feet may be left out, and a "-" or a ","
 // may stand between feet and inches ("5 feet, 6 inches").
 //

@@ -54,6 +54,28 @@ std::string AsText(const ParsedMask& mask, std::string_view shown) {
     return platform::mask::ReadText(mask, shown);
 }
 
+// The text in Latin-1, the field's own characters, when every character of
+// the UTF-8 text is one; nothing otherwise.
+std::optional<std::string> Latin1Of(std::string_view utf8) {
+    std::string latin1;
+    latin1.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < 0x80) {
+            latin1 += static_cast<char>(byte);
+            continue;
+        }
+        // Two bytes, 0xC2 or 0xC3 first: U+0080 to U+00FF.
+        if ((byte != 0xC2 && byte != 0xC3) || at + 1 == utf8.size())
+            return std::nullopt;
+        const auto next = static_cast<unsigned char>(utf8[++at]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        latin1 += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+    }
+    return latin1;
+}
+
 } // namespace
 
 std::optional<std::string> PastedShownText(std::string_view Utf8Text, const ParsedMask& Mask,
@@ -64,14 +86,16 @@ std::optional<std::string> PastedShownText(std::string_view Utf8Text, const Pars
                              : ShowsDecimalInches(Format) ? BareNumbers::Inches
                                                           : BareNumbers::Refused;
     std::optional<std::string> shown;
+    // A display text holds the separator as the mask does, in Latin-1.
+    const std::optional<std::string> latin1 = Latin1Of(Utf8Text);
     if (const std::optional<double> inches =
             ReadLengthNotation(Utf8Text, platform::DecimalSeparator(), bare)) {
         shown = TextShowingLength(*inches, Format);
-    } else if (LaidOutLike(Mask, Utf8Text) && OnlyDigitsSignsAndBlanks(Mask, Utf8Text)) {
-        if (const std::optional<double> read = ReadBack(AsText(Mask, Utf8Text), Format))
+    } else if (latin1 && LaidOutLike(Mask, *latin1) && OnlyDigitsSignsAndBlanks(Mask, *latin1)) {
+        if (const std::optional<double> read = ReadBack(AsText(Mask, *latin1), Format))
             shown = TextShowingLength(*read, Format);
         else
-            shown = PositionByPosition(Mask, Utf8Text);
+            shown = PositionByPosition(Mask, *latin1);
     }
     // What the field shows must fit the mask it has (a field's own mask may
     // differ from the mode's).

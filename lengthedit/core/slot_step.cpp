@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kInchSlotFrom = 6;
 constexpr std::size_t kFractionSlotFrom = 10;
 
-// A valid feet-inch text is a whole number of 32nds of an inch.
-constexpr std::int64_t kFinestTyped = 32;
+// Halves to 32nds are typed under any RoundTo.
+constexpr std::int64_t kFinestBinaryTyped = 32;
 
 void CheckRoundTo(std::int32_t RoundTo) {
     if (RoundTo < 1)
@@ -45,10 +45,18 @@ std::int64_t NearestStep(std::int64_t Numerator, std::int64_t Step) {
     return Numerator < 0 ? -steps * Step : steps * Step;
 }
 
-// The feet of Numerator / Denominator inches fit the template's four places.
-bool FitsTemplate(std::int64_t Numerator, std::int64_t Denominator) {
-    const std::int64_t feet = (Numerator < 0 ? -Numerator : Numerator) / Denominator / 12;
-    return feet <= (Numerator < 0 ? 999 : 9999);
+// The stepped length as its own display reads back, when that is the same
+// step of 1/RoundTo: a step may hold either of two doubles for one length
+// (-61 itself, or 2989 times 1/49 as -60.999999999999993), and the display
+// shows both as -61.
+double AsTheDisplayReadsBack(double Stepped, const FieldFormat& Format) {
+    const std::optional<double> read = ReadBack(RefreshedText(Stepped, Format), Format);
+    if (!read)
+        return Stepped;
+    const auto steps_of = [&](double inches) {
+        return std::llround(static_cast<long double>(inches) * Format.RoundTo);
+    };
+    return steps_of(*read) == steps_of(Stepped) ? *read + 0.0 : Stepped;
 }
 
 } // namespace
@@ -64,42 +72,36 @@ FeetInchSlot SlotAtCursor(std::size_t Cursor) {
 std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
                              StepDirection Direction) {
     CheckRoundTo(RoundTo);
-    const double inches = ParseFeetAndInches(Text, RoundTo).DecInch;
-    // Exact integers over a denominator that both the typed 32nds and the
-    // steps of 1/RoundTo divide.
-    const std::int64_t denominator = std::lcm(kFinestTyped, std::int64_t{RoundTo});
-    const std::int64_t numerator =
-        static_cast<std::int64_t>(inches * kFinestTyped) * (denominator / kFinestTyped);
+    const FeetInchReading read = ReadFeetAndInches(Text, RoundTo);
+    // Exact integers over a denominator that every typed fraction (halves to
+    // 32nds, and the divisors of RoundTo) and the steps of 1/RoundTo divide.
+    const std::int64_t denominator = std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo});
+    std::int64_t numerator = read.wholeInches * denominator;
+    if (read.denominator != 0)
+        numerator += read.numerator * (denominator / read.denominator);
+    if (read.negative)
+        numerator = -numerator;
     const std::int64_t per_step = denominator / RoundTo;
     const std::int64_t sign = Direction == StepDirection::Up ? 1 : -1;
-    // The text of a length, if the field reads it back under RoundTo.
-    const auto readable = [&](std::int64_t stepped) {
-        std::string text = FeetInchEntryText(stepped, denominator);
-        ParseFeetAndInches(text, RoundTo);
-        return text;
-    };
+    std::int64_t stepped = 0;
     switch (SlotAtCursor(Cursor)) {
     case FeetInchSlot::Feet:
-        return readable(NearestStep(numerator, per_step) + sign * 12 * denominator);
+        stepped = NearestStep(numerator, per_step) + sign * 12 * denominator;
+        break;
     case FeetInchSlot::Inches:
-        return readable(NearestStep(numerator, per_step) + sign * denominator);
+        stepped = NearestStep(numerator, per_step) + sign * denominator;
+        break;
     case FeetInchSlot::Fraction:
+        stepped = (Direction == StepDirection::Up ? FloorDivide(numerator, per_step) + 1
+                                                  : CeilDivide(numerator, per_step) - 1) *
+                  per_step;
         break;
     }
-    // The next step in that direction that the reader takes: under RoundTo
-    // 10 only the halves are fractions it reads.
-    std::int64_t steps = Direction == StepDirection::Up ? FloorDivide(numerator, per_step) + 1
-                                                        : CeilDivide(numerator, per_step) - 1;
-    for (std::int32_t tried = 1;; ++tried, steps += sign) {
-        if (!FitsTemplate(steps * per_step, denominator))
-            throw ELorvanError(std::string(kLengthOutOfRangeMessage));
-        try {
-            return readable(steps * per_step);
-        } catch (const ELorvanError&) {
-            if (tried >= RoundTo)
-                throw;
-        }
-    }
+    // Every step of 1/RoundTo is a fraction the reader takes; read it back
+    // all the same, so that no text leaves here that the field would refuse.
+    std::string text = FeetInchEntryText(stepped, denominator, RoundTo);
+    ParseFeetAndInches(text, RoundTo);
+    return text;
 }
 
 std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
@@ -112,7 +114,9 @@ std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor
         const std::optional<double> held = ReadBack(Text, Format);
         if (!held)
             return std::nullopt;
-        return TextShowingLength(StepDecimalLength(*held, Format.RoundTo, Direction), Format);
+        return TextShowingLength(
+            AsTheDisplayReadsBack(StepDecimalLength(*held, Format.RoundTo, Direction), Format),
+            Format);
     } catch (const platform::Exception&) {
         return std::nullopt;
     }

@@ -25,12 +25,13 @@ FeetInchSlot SlotAtCursor(std::size_t Cursor);
 // 1/RoundTo inch by the slot at Cursor, carrying and borrowing through the
 // other slots. A length off the 1/RoundTo grid goes to the grid first: to
 // the nearest step for a foot or an inch, to the next step in that direction
-// for the fraction, which moves on to the next step the reader accepts
-// (under RoundTo 10, the next half). Up always makes the length larger, so a
-// negative length steps towards zero and across it. Returns the new
-// feet-inch text, with the fraction in lowest terms (FeetInchEntryText).
-// Throws ELorvanError for a text that ParseFeetAndInches refuses, a RoundTo
-// below 1, and a result the template cannot hold or the reader refuses.
+// for the fraction (a typed 1/32 under RoundTo 16 goes up to 1/16). Up always
+// makes the length larger, so a negative length steps towards zero and across
+// it. The arithmetic is on the exact parts the reader read, so a typed 1/3
+// under RoundTo 3 steps as exactly a third. Returns the new feet-inch text,
+// with the fraction in lowest terms (FeetInchEntryText). Throws ELorvanError
+// for a text that ParseFeetAndInches refuses, a RoundTo below 1, and a result
+// the template cannot hold.
 std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
                              StepDirection Direction);
 
@@ -42,8 +43,10 @@ double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Dire
 
 // The Text a field in Format shows after a step from Text with the cursor at
 // Cursor: a text that reads back as the stepped length, as the field's
-// refresh would show it. Nothing when the step is refused: Text is one the
-// field refuses, or the result lies beyond what the field shows and reads.
+// refresh would show it. In a decimal mode the stepped length is the double
+// that text reads back as, where StepDecimalLength lands on another double
+// of the same step. Nothing when the step is refused: Text is one the field
+// refuses, or the result lies beyond what the field shows and reads.
 std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
                                        const FieldFormat& Format, StepDirection Direction);
 

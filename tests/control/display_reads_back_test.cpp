@@ -1,8 +1,8 @@
 // Under every RoundTo the field accepts and in every mode, the display of a
-// written length reads back as exactly that length; the one exception is the
-// feet-inch mode under a RoundTo whose fractions the reader refuses (tenths,
-// 64ths), where the length stays as it was.
+// written length reads back as exactly that length, and a look at the field
+// (the focus in and out again, no edit) changes nothing.
 #include "control_fixture.h"
+#include "message_box_watcher.h"
 
 #include "lengthedit/core/lorvan_error.h"
 #include "platform/regional_settings.h"
@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -88,10 +89,9 @@ private slots:
         try {
             field.CommitText();
         } catch (const lengthedit::ELorvanError& e) {
-            QCOMPARE(mode, 0);
-            QCOMPARE(e.Message(), std::string("Denomenator must be 0, 2, 4, 8, 16 or 32"));
-            QVERIFY(SameLength(field.DecInch(), held));
-            return;
+            QFAIL(qPrintable(QString("'%1' refused: %2")
+                                 .arg(QString::fromStdString(text))
+                                 .arg(QString::fromStdString(e.Message()))));
         }
         QVERIFY2(SameLength(field.DecInch(), held),
                  qPrintable(QString("'%1' held %2, read %3")
@@ -100,6 +100,63 @@ private slots:
                                 .arg(field.DecInch(), 0, 'g', 17)));
         QCOMPARE(field.DecFt(), field.DecInch() / 12);
     }
+
+    void aLookChangesNothing_data() { displayReadsBackAsTheLengthHeld_data(); }
+
+    // A click into the field and a Tab to the next one, as a user looking at
+    // the length would: the same double, no OnChange, no message.
+    void aLookChangesNothing() {
+        QFETCH(int, roundTo);
+        QFETCH(int, mode);
+        QFETCH(long long, wholeInches);
+        QFETCH(long long, steps);
+        ControlWindow& w = Window();
+        w.other->setFocus(Qt::OtherFocusReason);
+        QVERIFY(w.other->hasFocus());
+        // Back to zero first: the last row's length may not fit this RoundTo.
+        w.field->SetDecInch(0);
+        w.field->SetRoundTo(roundTo);
+        w.field->SetMode(mode);
+        w.field->SetDecInch(static_cast<double>(wholeInches * roundTo + steps) / roundTo);
+        const double held = w.field->DecInch();
+        const int changes = w.field->changes;
+        boxes_->Clear();
+
+        QTest::mouseClick(w.field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+        QVERIFY(w.field->hasFocus());
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+
+        QVERIFY2(boxes_->Boxes().isEmpty(), qPrintable(boxes_->Boxes().value(0).text));
+        QVERIFY(w.other->hasFocus());
+        QCOMPARE(w.field->changes, changes);
+        QVERIFY2(std::bit_cast<std::uint64_t>(w.field->DecInch() + 0.0) ==
+                     std::bit_cast<std::uint64_t>(held + 0.0),
+                 qPrintable(QString("'%1' held %2, then %3")
+                                .arg(QString::fromStdString(TextOf(*w.field)))
+                                .arg(held, 0, 'g', 17)
+                                .arg(w.field->DecInch(), 0, 'g', 17)));
+    }
+
+    void cleanupTestCase() {
+        window_.reset();
+        boxes_.reset();
+    }
+
+private:
+    // One window for all the looks: showing a window per row would take
+    // most of the run.
+    ControlWindow& Window() {
+        if (!window_) {
+            boxes_ = std::make_unique<MessageBoxWatcher>();
+            window_ = std::make_unique<ControlWindow>();
+            window_->ShowWithFocus();
+        }
+        return *window_;
+    }
+
+    std::unique_ptr<ControlWindow> window_;
+    std::unique_ptr<MessageBoxWatcher> boxes_;
 };
 
 int main(int argc, char** argv) {

@@ -1,4 +1,6 @@
+#include "lengthedit/core/feet_inch_format.h"
 #include "lengthedit/core/feet_inch_parse.h"
+#include "lengthedit/core/rounding.h"
 
 #include "same_bits.h"
 
@@ -6,6 +8,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,7 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"   1 -  2 1F/ 0", 16, 14.0}, // the numerator reads 0
                     AcceptedCase{"9999 - 11 31/32", 32, 9999 * 12 + 11 + 31.0 / 32.0},
                     AcceptedCase{"-999 - 11 15/16", 16, -(999 * 12 + 11 + 15.0 / 16.0)},
-                    AcceptedCase{"  12 FT 0 IN   ", 16, 144.0}));
+                    AcceptedCase{"  12 FT 0 IN   ", 16, 144.0},
+                    // Fractions on the field's own grid, under a RoundTo other
+                    // than a power of two: the double the field holds for that
+                    // many steps of 1/RoundTo (steps times the increment).
+                    AcceptedCase{"   0 -  0  1/ 3", 3, 1 * (1.0 / 3)},
+                    AcceptedCase{"   0 -  0  2/ 3", 3, 2 * (1.0 / 3)},
+                    AcceptedCase{"   1 -  0  1/ 3", 3, 37 * (1.0 / 3)},
+                    AcceptedCase{"-  1 -  4  1/ 3", 3, -(49 * (1.0 / 3))},
+                    AcceptedCase{"   0 -  0  1/ 3", 12, 4 * (1.0 / 12)},
+                    AcceptedCase{"   0 -  0  5/12", 12, 5 * (1.0 / 12)},
+                    AcceptedCase{"   0 -  0  1/64", 64, 0.015625},
+                    AcceptedCase{"   0 -  0 63/64", 64, 63.0 / 64},
+                    AcceptedCase{"   0 -  0  3/10", 10, 3 * (1.0 / 10)},
+                    AcceptedCase{"-  5 -  1  1/49", 49, -(2990 * (1.0 / 49))},
+                    AcceptedCase{"   0 -  0 98/99", 99, 98 * (1.0 / 99)},
+                    // Halves to 32nds stay exact and unrounded under any RoundTo.
+                    AcceptedCase{"   0 -  0  1/ 2", 3, 0.5},
+                    AcceptedCase{"   0 -  0  1/32", 3, 0.03125},
+                    AcceptedCase{"   0 -  0  5/32", 12, 0.15625}));
 
 struct RefusedCase {
     const char* text;
@@ -85,30 +106,76 @@ constexpr const char* kOdd16 = "Numerator must be 1, 3, 5, 7, 9, 11, 13 or 15";
 constexpr const char* kOdd32 =
     "Numerator must be 1, 3, 5, 7, 9, 11, 13,  15, 17, 19, 21, 23, 25, 27, 29 or 31";
 constexpr const char* kDenominators = "Denomenator must be 0, 2, 4, 8, 16 or 32";
+constexpr const char* kOdd64 =
+    "Numerator must be 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, "
+    "41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61 or 63";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FeetInchRefusedTest,
-    testing::Values(RefusedCase{"   0 - 12  0/ 0", 16, "Inch cannot be greater than 11"},
-                    RefusedCase{"   0 - 12 17/ 3", 16, "Inch cannot be greater than 11"},
-                    RefusedCase{"   0 -  0 17/32", 16, "Numerator cannot be greater than 15"},
-                    // The numerator limit comes before the table of fractions.
-                    RefusedCase{"   0 -  0 18/32", 16, "Numerator cannot be greater than 15"},
-                    RefusedCase{"   0 -  0 17/16", 32, kOdd16},
-                    RefusedCase{"   0 -  0  1/ 0", 16, "Denomenator must be Greater than 0"},
-                    RefusedCase{"   2 -  4  1", 16, "Denomenator must be Greater than 0"},
-                    RefusedCase{"   0 -  0  2/ 2", 16, "Numerator must be 1"},
-                    RefusedCase{"   0 -  0  2/ 4", 16, "Numerator must be 1 or 3"},
-                    RefusedCase{"   0 -  0  5/ 4", 16, "Numerator must be 1 or 3"},
-                    RefusedCase{"   0 -  0  6/ 8", 16, "Numerator must be 1, 3, 5 or 7"},
-                    RefusedCase{"   0 -  0  0/16", 16, kOdd16},
-                    RefusedCase{"   0 -  0  2/32", 32, kOdd32},
-                    RefusedCase{"   0 -  0 33/32", 64, kOdd32},
-                    RefusedCase{"   0 -  0  1/ 1", 16, kDenominators},
-                    RefusedCase{"   0 -  0  1/ 3", 16, kDenominators},
-                    RefusedCase{"   0 -  0  1/64", 16, kDenominators},
-                    RefusedCase{"   0 -  0  0/ 0", 0, "Numerator cannot be greater than -1"},
-                    RefusedCase{"   0 -  0  0/ 0", -5, "Numerator cannot be greater than -6"},
-                    RefusedCase{"   0 -  0  0/ 0", INT_MIN,
-                                "Numerator cannot be greater than -2147483649"}));
+    testing::Values(
+        RefusedCase{"   0 - 12  0/ 0", 16, "Inch cannot be greater than 11"},
+        RefusedCase{"   0 - 12 17/ 3", 16, "Inch cannot be greater than 11"},
+        RefusedCase{"   0 -  0 17/32", 16, "Numerator cannot be greater than 15"},
+        // The numerator limit comes before the table of fractions.
+        RefusedCase{"   0 -  0 18/32", 16, "Numerator cannot be greater than 15"},
+        RefusedCase{"   0 -  0 17/16", 32, kOdd16},
+        RefusedCase{"   0 -  0  1/ 0", 16, "Denomenator must be Greater than 0"},
+        RefusedCase{"   2 -  4  1", 16, "Denomenator must be Greater than 0"},
+        RefusedCase{"   0 -  0  2/ 2", 16, "Numerator must be 1"},
+        RefusedCase{"   0 -  0  2/ 4", 16, "Numerator must be 1 or 3"},
+        RefusedCase{"   0 -  0  5/ 4", 16, "Numerator must be 1 or 3"},
+        RefusedCase{"   0 -  0  6/ 8", 16, "Numerator must be 1, 3, 5 or 7"},
+        RefusedCase{"   0 -  0  0/16", 16, kOdd16}, RefusedCase{"   0 -  0  2/32", 32, kOdd32},
+        RefusedCase{"   0 -  0 33/32", 64, kOdd32},
+        RefusedCase{"   0 -  0  1/ 1", 16, kDenominators},
+        RefusedCase{"   0 -  0  1/ 3", 16, kDenominators},
+        RefusedCase{"   0 -  0  1/64", 16, kDenominators},
+        RefusedCase{"   0 -  0  1/ 3", 32, kDenominators},
+        RefusedCase{"   0 -  0  0/ 3", 1, kDenominators},
+        // Under another RoundTo its own denominators join the list,
+        // and their numerators are those in lowest terms.
+        RefusedCase{"   0 -  0  1/ 6", 3, "Denomenator must be 0, 2, 3, 4, 8, 16 or 32"},
+        RefusedCase{"   0 -  0  1/ 5", 12, "Denomenator must be 0, 2, 3, 4, 6, 8, 12, 16 or 32"},
+        RefusedCase{"   0 -  0  1/ 5", 99,
+                    "Denomenator must be 0, 2, 3, 4, 8, 9, 11, 16, 32, 33 or 99"},
+        RefusedCase{"   0 -  0  1/48", 64, "Denomenator must be 0, 2, 4, 8, 16, 32 or 64"},
+        RefusedCase{"   0 -  0  0/ 3", 3, "Numerator must be 1 or 2"},
+        RefusedCase{"   0 -  0  2/ 6", 12, "Numerator must be 1 or 5"},
+        RefusedCase{"   0 -  0  2/12", 12, "Numerator must be 1, 5, 7 or 11"},
+        RefusedCase{"   0 -  0 12/12", 24, "Numerator must be 1, 5, 7 or 11"},
+        RefusedCase{"   0 -  0  2/64", 64, kOdd64},
+        RefusedCase{"   0 -  0  4/ 8", 12, "Numerator must be 1, 3, 5 or 7"},
+        RefusedCase{"   0 -  0  2/32", 96, kOdd32},
+        // The limit of the numerator still comes first.
+        RefusedCase{"   0 -  0  3/ 4", 3, "Numerator cannot be greater than 2"},
+        RefusedCase{"   0 -  0 12/13", 12, "Numerator cannot be greater than 11"},
+        RefusedCase{"   0 -  0  0/ 0", 0, "Numerator cannot be greater than -1"},
+        RefusedCase{"   0 -  0  0/ 0", -5, "Numerator cannot be greater than -6"},
+        RefusedCase{"   0 -  0  0/ 0", INT_MIN, "Numerator cannot be greater than -2147483649"}));
+
+// Under every RoundTo the field takes, the display of a length on its grid
+// (as the field holds it, RoundToSteps of the quotient) reads back as that
+// very double: next to zero, a foot either way, and at the template's limits.
+TEST(ParseFeetAndInches, ReadsTheDisplayOfEveryStepAsTheLengthHeld) {
+    for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
+        const std::int64_t largest = (9999 * 12 + 11) * std::int64_t{round_to} + round_to - 1;
+        const std::int64_t smallest = -((999 * 12 + 11) * std::int64_t{round_to} + round_to - 1);
+        std::vector<std::int64_t> steps;
+        for (std::int64_t k = -13 * round_to; k <= 13 * round_to; ++k)
+            steps.push_back(k);
+        for (std::int64_t k = 0; k < 2 * round_to; ++k) {
+            steps.push_back(largest - k);
+            steps.push_back(smallest + k);
+        }
+        for (const std::int64_t k : steps) {
+            const double held = lengthedit::RoundToSteps(
+                static_cast<double>(k) / static_cast<double>(round_to), round_to);
+            const std::string text = lengthedit::FormatFeetAndInches(held, round_to, true);
+            const double read = ParseFeetAndInches(text, round_to).DecInch;
+            ASSERT_TRUE(read == held && (held == 0 || SameBits(read, held)))
+                << k << "/" << round_to << " '" << text << "' read " << read;
+        }
+    }
+}
 
 } // namespace

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"6''", 6.0}, NotationCase{"5' 6", 66.0}, NotationCase{"5' 6 1/2", 66.5},
         NotationCase{"5'", 60.0}, NotationCase{"5' - 6\"", 66.0}, NotationCase{"5 1/2'", 66.0},
         NotationCase{"+2'", 24.0}, NotationCase{".5\"", 0.5}, NotationCase{"5.'", 60.0},
-        NotationCase{"  5' 6\"\r\n", 66.0}, NotationCase{"\t-6\"", -6.0}, NotationCase{"0'", 0.0},
+        NotationCase{"  5' 6\"\r\n", 66.0}, NotationCase{"5' 6\"\n", 66.0}, NotationCase{"0'", 0.0},
         NotationCase{"-0\"", -0.0},
         // More inches than a foot holds still say one length.
         NotationCase{"5' 14\"", 74.0},
@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"66.5 in..", 66.5},
         // A comma between feet and inches.
         NotationCase{"5 feet, 6 inches", 66.0}, NotationCase{"5', 6 1/2\"", 66.5},
+        // A vulgar fraction alone or after a whole number, then a unit or the end.
+        NotationCase{"5\u00BD\"", 5.5}, NotationCase{"5 \u00BD\"", 5.5},
+        NotationCase{"\u00BD\"", 0.5}, NotationCase{"5'6\u00BD\"", 66.5},
+        NotationCase{"5' 6\u215E", 66.875}, NotationCase{"5\u00BD'", 66.0},
+        NotationCase{"5\u00BD ft 2 in", 68.0}, NotationCase{"-\u00BE in.", -0.75},
+        NotationCase{"6\u215C\".", 6.375}, NotationCase{"5'\u00BC\"", 60.25},
+        // Two typographic apostrophes (or primes), as autocorrect makes of "''".
+        NotationCase{"6\u2019\u2019", 6.0}, NotationCase{"6\u2032\u2032", 6.0},
+        NotationCase{"6'\u2019", 6.0}, NotationCase{"6\u2019'", 6.0},
+        NotationCase{"5\u2019 6\u2019\u2019", 66.0},
         // The field's own decimal displays.
         NotationCase{"66     .5      IN", 66.5}, NotationCase{"-0     .03125  IN", -0.03125},
         NotationCase{"5      .541666 FT", 5.541666 * 12.0},
@@ -85,7 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // Stops and commas that belong to no length.
                     "66.5 inches..", "5'6\".\"", "5',", ", 5'", "5'6\",", "5 feet,, 6 inches",
                     // Thousands, or a decimal comma: refused.
-                    "1,000'", "66,5\"", "1,5 in"));
+                    "1,000'", "66,5\"", "1,5 in",
+                    // A fraction that is not proper after a whole number.
+                    "5 2/2\"", "5' 6 4/4\"",
+                    // Tabs and line breaks part cells and lines: only one line
+                    // break at the very end may stay.
+                    "6'\t2", "12'\n4", "1.041667'\t1", "\t-6\"", "5'\t", "\n5'", "5'\n\n", "5'\r",
+                    "5'\r\n\r\n", "5' \r\n6\"", "5'\n6\"\n", "66     .5\t     IN",
+                    // A vulgar fraction next to digits, points, fractions or
+                    // another vulgar fraction, or before anything but a unit.
+                    "\u00BD5\"", "1\u00BD2\"", "1.5\u00BD\"", "1/2\u00BD\"", "\u00BD\u00BD",
+                    "\u00BD\u00BD\"", "5-\u00BD\"", "5\u00BD 1/2\"", "5\u00BD, 6\"", "5\u00BD.5\"",
+                    "\u00BD/2\"", "5' 6\u00BD 7"));
 
 TEST(ReadLengthNotation, ReadsABareNumberOnlyInTheUnitItIsGiven) {
     using lengthedit::BareNumbers;
@@ -97,6 +118,9 @@ TEST(ReadLengthNotation, ReadsABareNumberOnlyInTheUnitItIsGiven) {
     EXPECT_EQ(ReadLengthNotation("2'", '.', BareNumbers::Inches), 24.0);
     EXPECT_FALSE(ReadLengthNotation("5 6", '.', BareNumbers::Inches).has_value());
     EXPECT_FALSE(ReadLengthNotation("7 m", '.', BareNumbers::Feet).has_value());
+    EXPECT_EQ(ReadLengthNotation("\u00BD", '.', BareNumbers::Inches), 0.5);
+    EXPECT_EQ(ReadLengthNotation("5\u00BD\n", '.', BareNumbers::Feet), 66.0);
+    EXPECT_FALSE(ReadLengthNotation("5\t6", '.', BareNumbers::Inches).has_value());
 }
 
 // A text that could mean two lengths under the user's separator is refused.
@@ -106,6 +130,9 @@ TEST(ReadLengthNotation, RefusesAPointThatMayGroupThousandsUnderAComma) {
     EXPECT_EQ(ReadLengthNotation("66.500\"", '.'), 66.5);
     EXPECT_EQ(ReadLengthNotation("1.5'", ','), 18.0);
     EXPECT_EQ(ReadLengthNotation("66.25\"", ','), 66.25);
+    // Only exactly three digits after the point could group thousands.
+    EXPECT_EQ(ReadLengthNotation("1.2345\"", ','), 1.2345);
+    EXPECT_EQ(ReadLengthNotation("1.23\"", ','), 1.23);
     // A decimal comma does not begin a number: here it is punctuation.
     EXPECT_EQ(ReadLengthNotation("5 feet,6 inches", ','), 66.0);
 }
@@ -117,6 +144,19 @@ TEST(ReadLengthNotation, TakesTheUsersDecimalSeparatorBesidesThePoint) {
     EXPECT_EQ(ReadLengthNotation("66     ,5      IN", ','), 66.5);
     EXPECT_FALSE(ReadLengthNotation("66,5\"", '.').has_value());
     EXPECT_EQ(ReadLengthNotation("66,5 inches.", ','), 66.5);
+}
+
+// A separator above ASCII is one Latin-1 byte in the settings and two bytes
+// in the UTF-8 of a clipboard; both read, and only under that separator.
+TEST(ReadLengthNotation, TakesALatin1SeparatorInItsUtf8Form) {
+    const char middot = '\xB7';
+    EXPECT_EQ(ReadLengthNotation("66\u00B75\"", middot), 66.5);
+    EXPECT_EQ(ReadLengthNotation("5\u00B7541667'", middot), 5.541667 * 12);
+    EXPECT_EQ(ReadLengthNotation("66.5\"", middot), 66.5);
+    EXPECT_FALSE(ReadLengthNotation("66\u00B75\"", '.').has_value());
+    EXPECT_FALSE(ReadLengthNotation("66\u00B75\"", ',').has_value());
+    // Another character above ASCII with the same second byte is no separator.
+    EXPECT_FALSE(ReadLengthNotation("66\u01B75\"", middot).has_value());
 }
 
 } // namespace

@@ -51,9 +51,34 @@ TEST(TextShowingLength, ReadsBackAsTheLengthTheFieldThenHolds) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "0      .026041 FT"); // 5/16 inch, as the refresh truncates it
     EXPECT_EQ(lengthedit::ReadBack(*text, feet), 0.3125);
-    // A fraction of tenths has no feet-inch text the reader takes.
-    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 10, true}), std::nullopt);
+    // A fraction on the field's own grid is one the reader takes.
+    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 10, true}), "   5 -  6  3/ 5");
     EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 10, true}), "   5 -  6  1/ 2");
+    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 16, true}), std::nullopt);
+}
+
+TEST(TextShowingLength, WritesTheFractionsOfTheFieldsOwnGrid) {
+    platform::ScopedDecimalSeparator point('.');
+    const FieldFormat thirds{0, 3, true};
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, thirds), "   0 -  0  1/ 3");
+    // A pasted 12 1/3" is the sum 12 + 1/3, an ulp from the 37 steps of
+    // 1/3 that the field holds for it: the same length.
+    EXPECT_EQ(lengthedit::TextShowingLength(12 + 1.0 / 3, thirds), "   1 -  0  1/ 3");
+    EXPECT_EQ(lengthedit::TextShowingLength(-49.0 / 3, thirds), "  -1 -  4  1/ 3");
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 12, true}), "   0 -  0  1/ 3");
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 64, FieldFormat{0, 64, true}), "   0 -  0  1/64");
+    // Not on the grid, or a fraction the reader's numerator limit refuses.
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, kFeetInchAt16), std::nullopt);
+    EXPECT_EQ(lengthedit::TextShowingLength(0.34, thirds), std::nullopt);
+    EXPECT_EQ(lengthedit::TextShowingLength(3.0 / 32, thirds), std::nullopt);
+}
+
+TEST(PastedShownText, ShowsAThirdUnderRoundToThree) {
+    platform::ScopedDecimalSeparator point('.');
+    const FieldFormat thirds{0, 3, true};
+    EXPECT_EQ(PastedShownText("5' 6 1/3\"", kFeetInch, thirds), "   5 -  6  1/ 3");
+    EXPECT_EQ(PastedShownText("6'\t2\"", kFeetInch, kFeetInchAt16), std::nullopt);
+    EXPECT_EQ(PastedShownText("\u00BD5\"", kFeetInch, kFeetInchAt16), std::nullopt);
 }
 
 } // namespace

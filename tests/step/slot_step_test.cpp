@@ -1,11 +1,15 @@
+#include "lengthedit/core/field_display.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/core/rounding.h"
 #include "lengthedit/core/slot_step.h"
 #include "message_of.h"
+#include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <string>
 
 namespace {
@@ -83,13 +87,31 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"   0 -  0  1/32", kFeet, 16, kDown, "  -0 - 11 15/16"},
                     StepCase{"   0 -  0  1/32", kInches, 16, kUp, "   0 -  1  1/16"},
                     StepCase{"   0 -  0  5/32", kInches, 8, kDown, "  -0 -  0  7/ 8"},
-                    // The fraction moves on to the next step the reader takes:
-                    // halves under RoundTo 10, 32nds under 64, 16ths under 48.
-                    StepCase{"   0 -  0  0/ 0", kFraction, 10, kUp, "   0 -  0  1/ 2"},
-                    StepCase{"   0 -  0  1/ 2", kFraction, 10, kDown, "   0 -  0  0/ 0"},
-                    StepCase{"   0 -  0  0/ 0", kFraction, 64, kUp, "   0 -  0  1/32"},
-                    StepCase{"   0 -  0  0/ 0", kFraction, 48, kDown, "  -0 -  0  1/16"},
-                    StepCase{"   0 -  0  0/ 0", kFraction, 3, kUp, "   0 -  1  0/ 0"},
+                    // Every RoundTo steps by its own fraction, which the reader
+                    // takes: tenths, 64ths, 48ths, thirds.
+                    StepCase{"   0 -  0  0/ 0", kFraction, 10, kUp, "   0 -  0  1/10"},
+                    StepCase{"   0 -  0  1/ 2", kFraction, 10, kDown, "   0 -  0  2/ 5"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 64, kUp, "   0 -  0  1/64"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 48, kDown, "  -0 -  0  1/48"},
+                    StepCase{"   0 -  0  0/ 0", kFraction, 3, kUp, "   0 -  0  1/ 3"},
+                    // From a typed third, exactly: no double drifts off the grid.
+                    StepCase{"   0 -  0  1/ 3", kFraction, 3, kUp, "   0 -  0  2/ 3"},
+                    StepCase{"   0 -  0  2/ 3", kFraction, 3, kUp, "   0 -  1  0/ 0"},
+                    StepCase{"   0 -  0  1/ 3", kFraction, 3, kDown, "   0 -  0  0/ 0"},
+                    StepCase{"-  1 -  4  1/ 3", kFraction, 3, kUp, "  -1 -  4  0/ 0"},
+                    StepCase{"-  1 -  4  1/ 3", kFraction, 3, kDown, "  -1 -  4  2/ 3"},
+                    StepCase{"   0 - 11  2/ 3", kFraction, 3, kUp, "   1 -  0  0/ 0"},
+                    StepCase{"   0 -  0  1/ 3", kFeet, 3, kUp, "   1 -  0  1/ 3"},
+                    StepCase{"   1 -  0  1/ 3", kInches, 3, kDown, "   0 - 11  1/ 3"},
+                    StepCase{"   0 -  0  1/ 3", kFraction, 12, kUp, "   0 -  0  5/12"},
+                    StepCase{"   0 -  0  5/12", kFraction, 12, kDown, "   0 -  0  1/ 3"},
+                    StepCase{"   0 -  0 63/64", kFraction, 64, kUp, "   0 -  1  0/ 0"},
+                    StepCase{"   0 -  0 48/49", kFraction, 49, kUp, "   0 -  1  0/ 0"},
+                    // A foot from 1/2 inch under RoundTo 3 goes to the nearest
+                    // third first: 1/2 is half way, and half a step goes up.
+                    StepCase{"   0 -  0  1/ 2", kFeet, 3, kUp, "   1 -  0  2/ 3"},
+                    StepCase{"   0 -  0  1/ 2", kFraction, 3, kUp, "   0 -  0  2/ 3"},
+                    StepCase{"   0 -  0  1/ 2", kFraction, 3, kDown, "   0 -  0  1/ 3"},
                     // Across zero, and negative lengths towards it.
                     StepCase{"   0 -  0  0/ 0", kFraction, 16, kDown, "  -0 -  0  1/16"},
                     StepCase{"-  0 -  0  1/16", kFraction, 16, kUp, "   0 -  0  0/ 0"},
@@ -102,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"-  1 -  0  0/ 0", kInches, 16, kUp, "  -0 - 11  0/ 0"},
                     StepCase{"-  0 - 11  0/ 0", kInches, 16, kDown, "  -1 -  0  0/ 0"},
                     StepCase{"-  1 -  2  1/ 4", kFraction, 16, kDown, "  -1 -  2  5/16"},
+                    // Off the grid below zero: the fraction to the next 16th up
+                    // (-1/16), a foot from the nearest, which for -3/32, half
+                    // way, is -1/8 (half a step goes away from zero).
+                    StepCase{"-  0 -  0  3/32", kFraction, 16, kUp, "  -0 -  0  1/16"},
+                    StepCase{"-  0 -  0  3/32", kFraction, 16, kDown, "  -0 -  0  1/ 8"},
+                    StepCase{"-  0 -  0  3/32", kFeet, 16, kUp, "   0 - 11  7/ 8"},
+                    StepCase{"-  0 -  0  3/32", kInches, 16, kUp, "   0 -  0  7/ 8"},
                     // A negative length as the display writes it, sign next to the digits.
                     StepCase{"  -0 -  6  1/ 2", kInches, 16, kUp, "  -0 -  5  1/ 2"},
                     StepCase{"  -5 -  6  1/ 2", kFeet, 16, kDown, "  -6 -  6  1/ 2"},
@@ -132,9 +161,8 @@ TEST(StepFeetInchText, RefusesWhatTheFieldCouldNotTakeIn) {
               "Denomenator must be 0, 2, 4, 8, 16 or 32");
     EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  0/ 0", kFraction, 0, kUp); }),
               "RoundTo must be at least 1");
-    // A foot from 1/2 inch under RoundTo 3 lands on 1/3, which the reader refuses.
-    EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  1/ 2", kFeet, 3, kUp); }),
-              "Length must be a whole number of 32nds of an inch");
+    EXPECT_EQ(MessageOf([] { StepFeetInchText("   0 -  0  1/ 5", kFraction, 12, kUp); }),
+              "Denomenator must be 0, 2, 3, 4, 6, 8, 12, 16 or 32");
 }
 
 struct DecimalStepCase {
@@ -168,12 +196,90 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalStep,
                                          DecimalStepCase{-0.0, 32, kUp, 0.03125},
                                          DecimalStepCase{0.3, 10, kUp, 0.4},
                                          DecimalStepCase{119999.875, 16, kUp, 119999.9375},
-                                         DecimalStepCase{-11999.875, 16, kDown, -11999.9375}));
+                                         DecimalStepCase{-11999.875, 16, kDown, -11999.9375},
+                                         // Thirds: the double of so many steps.
+                                         DecimalStepCase{-49.0 / 3, 3, kUp, -16.0},
+                                         DecimalStepCase{-49.0 / 3, 3, kDown, -(50 * (1.0 / 3))},
+                                         DecimalStepCase{1.0 / 3, 3, kDown, 0.0}));
 
 TEST(StepDecimalLength, RefusesAStepBeyondTheDisplay) {
     EXPECT_EQ(MessageOf([] { StepDecimalLength(119999.9375, 16, kUp); }), kOutOfRange);
     EXPECT_EQ(MessageOf([] { StepDecimalLength(-11999.9375, 16, kDown); }), kOutOfRange);
     EXPECT_EQ(MessageOf([] { StepDecimalLength(1.0, 0, kUp); }), "RoundTo must be at least 1");
+}
+
+struct SteppedTextCase {
+    const char* text;
+    std::int32_t mode;
+    std::int32_t round_to;
+    StepDirection direction;
+    const char* stepped;
+};
+
+void PrintTo(const SteppedTextCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' by 1/" << c.round_to << (c.direction == kUp ? " up" : " down");
+}
+
+class DecimalSteppedText : public testing::TestWithParam<SteppedTextCase> {
+protected:
+    platform::ScopedDecimalSeparator point_{'.'};
+};
+
+TEST_P(DecimalSteppedText, ShowsTheNextStepAsTheFieldWould) {
+    const SteppedTextCase& c = GetParam();
+    const lengthedit::FieldFormat format{c.mode, c.round_to, true};
+    EXPECT_EQ(lengthedit::SteppedText(c.text, 0, format, c.direction),
+              std::optional<std::string>(c.stepped));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalSteppedText,
+    testing::Values(
+        // -61 1/49 up is -61, which the display shows alike for the exact -61
+        // and for 2989 steps of 1/49 (-60.999999999999993).
+        SteppedTextCase{"-61    .020408 IN", 1, 49, kUp, "-61    .       IN"},
+        SteppedTextCase{"-61    .       IN", 1, 49, kDown, "-61    .020408 IN"},
+        SteppedTextCase{"-16    .333333 IN", 1, 3, kUp, "-16    .       IN"},
+        SteppedTextCase{"-16    .333333 IN", 1, 3, kDown, "-16    .666666 IN"},
+        SteppedTextCase{"66     .5      IN", 1, 16, kUp, "66     .5625   IN"},
+        SteppedTextCase{"5      .5      FT", 2, 16, kDown, "5      .494791 FT"}));
+
+// From the display of each length on the grid around a few lengths, in both
+// decimal modes and under every RoundTo the field takes, Up and Down show the
+// neighbouring step, in a text that reads back as the length stepped to.
+TEST(SteppedText, EveryDecimalStepReadsBackAsTheLengthSteppedTo) {
+    platform::ScopedDecimalSeparator point('.');
+    const double centres[] = {
+        0.0, -61.0, 61.0, -49.0 / 3, 66.5, 14400.0, -11988.0 /* -999 ft */, 119988.0 /* 9999 ft */};
+    for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
+        for (const std::int32_t mode : {1, 2}) {
+            const lengthedit::FieldFormat format{mode, round_to, true};
+            for (const double centre : centres) {
+                const long long middle = std::llround(centre * round_to);
+                for (long long k = middle - round_to - 2; k <= middle + round_to + 2; ++k) {
+                    const double held =
+                        lengthedit::RoundToSteps(static_cast<double>(k) / round_to, round_to);
+                    // What the field shows for the length, and reads back.
+                    const std::string text = lengthedit::RefreshedText(held, format);
+                    const std::optional<double> start = lengthedit::ReadBack(text, format);
+                    ASSERT_TRUE(start) << "'" << text << "'";
+                    ASSERT_EQ(std::llround(*start * round_to), k) << "'" << text << "'";
+                    for (const StepDirection direction : {kUp, kDown}) {
+                        const long long next = direction == kUp ? k + 1 : k - 1;
+                        const std::optional<std::string> stepped =
+                            lengthedit::SteppedText(text, 0, format, direction);
+                        ASSERT_TRUE(stepped) << "'" << text << "' by 1/" << round_to
+                                             << (direction == kUp ? " up" : " down");
+                        const std::optional<double> read = lengthedit::ReadBack(*stepped, format);
+                        ASSERT_TRUE(read) << "'" << *stepped << "'";
+                        ASSERT_EQ(std::llround(*read * round_to), next)
+                            << "'" << text << "' stepped to '" << *stepped << "'";
+                        ASSERT_EQ(lengthedit::TextShowingLength(*read, format), stepped);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

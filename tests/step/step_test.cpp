@@ -68,11 +68,21 @@ private slots:
             << 0 << 16 << "1/32\"" << kFeetSlot << down << "  -0 - 11 15/16" << -11.9375;
         QTest::newRow("fraction up from 1/32 at 16ths")
             << 0 << 16 << "1/32\"" << kFractionSlot << up << "   0 -  0  1/16" << 0.0625;
-        // The fraction moves on to the next step the field reads.
-        QTest::newRow("tenths step by halves")
-            << 0 << 10 << "0\"" << kFractionSlot << up << "   0 -  0  1/ 2" << 0.5;
-        QTest::newRow("64ths step by 32nds")
-            << 0 << 64 << "0\"" << kFractionSlot << up << "   0 -  0  1/32" << 0.03125;
+        // Under any RoundTo the fraction steps by 1/RoundTo, which the field reads.
+        QTest::newRow("tenths step by tenths")
+            << 0 << 10 << "0\"" << kFractionSlot << up << "   0 -  0  1/10" << 0.1;
+        QTest::newRow("64ths step by 64ths")
+            << 0 << 64 << "0\"" << kFractionSlot << up << "   0 -  0  1/64" << 0.015625;
+        // A foot from 1/2 inch under thirds: to the nearest third, then a foot.
+        QTest::newRow("thirds step a foot")
+            << 0 << 3 << "1/2\"" << kFeetSlot << up << "   1 -  0  2/ 3" << 38.0 / 3;
+        // The arrows of the keypad step as the others do.
+        const int keypadUp = (Qt::KeypadModifier | Qt::Key_Up).toCombined();
+        const int keypadDown = (Qt::KeypadModifier | Qt::Key_Down).toCombined();
+        QTest::newRow("inch up on the keypad")
+            << 0 << 16 << "66.5\"" << kInchSlot << keypadUp << "   5 -  7  1/ 2" << 67.5;
+        QTest::newRow("16th down on the keypad")
+            << 0 << 16 << "66.5\"" << kFractionSlot << keypadDown << "   5 -  6  7/16" << 66.4375;
         QTest::newRow("inches mode")
             << 1 << 16 << "66.5\"" << 3 << up << "66     .5625   IN" << 66.5625;
         QTest::newRow("inches below zero")
@@ -108,7 +118,8 @@ private slots:
         w.field->setCursorPosition(cursor);
         const int changes = w.field->changes;
 
-        QTest::keyClick(w.field, static_cast<Qt::Key>(key));
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        QTest::keyClick(w.field, combination.key(), combination.keyboardModifiers());
         QCOMPARE(ShownOf(*w.field), shown);
         QCOMPARE(w.field->DecInch(), inches);
         QCOMPARE(w.field->DecFt(), inches / 12.0);
@@ -155,8 +166,6 @@ private slots:
         QTest::newRow("a foot past the top") << 0 << 16 << 119988.0 << kFeetSlot << int(Qt::Key_Up);
         QTest::newRow("top in inches") << 1 << 16 << 119999.9375 << 3 << int(Qt::Key_Up);
         QTest::newRow("bottom in feet") << 2 << 16 << -11999.9375 << 3 << int(Qt::Key_Down);
-        // A foot from 1/2 inch under thirds lands on 1/3, which the field refuses.
-        QTest::newRow("thirds") << 0 << 3 << 0.5 << kFeetSlot << int(Qt::Key_Up);
     }
 
     void refusedStepBeepsAndChangesNothing() {
