@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = parsed.Length();
     std::string literals = engine.EditText();
 
+    // Where the last edit left the cursor: keys typed there in turn reach a
+    // separator right after a part they filled.
+    std::size_t cursor = 0;
     while (in.size > 0) {
         const std::string before = engine.EditText();
         const std::size_t start = in.Byte() % (length + 1);
@@ -72,22 +75,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool changed = false;
         bool wroteEditText = false;
         bool wroteText = false;
+        Outcome outcome;
         try {
-            switch (in.Byte() % 8) {
+            switch (in.Byte() % 11) {
             case 0:
-                changed = engine.Type(selection, in.Text(20)).changed;
+                outcome = engine.Type(selection, in.Text(20));
+                changed = outcome.changed;
                 break;
             case 1:
-                changed = engine.EraseBackward(selection).changed;
+                outcome = engine.EraseBackward(selection);
+                changed = outcome.changed;
                 break;
             case 2:
-                changed = engine.EraseForward(selection).changed;
+                outcome = engine.EraseForward(selection);
+                changed = outcome.changed;
                 break;
             case 3:
-                changed = engine.Undo().changed;
+                outcome = engine.Undo();
+                changed = outcome.changed;
                 break;
             case 4:
-                changed = engine.Redo().changed;
+                outcome = engine.Redo();
+                changed = outcome.changed;
                 break;
             case 5:
                 changed = engine.SetText(in.Text(30));
@@ -96,6 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6:
                 changed = engine.SetEditText(in.Text(30));
                 wroteEditText = true;
+                break;
+            case 7: {
+                static const char kKeys[] = {'0', '1', '9', ' ', '-', '/', '.', '+', '_', 'x'};
+                outcome = engine.Type({cursor, 0}, std::string(1, kKeys[in.Byte() % 10]));
+                changed = outcome.changed;
+                break;
+            }
+            case 8:
+                engine.CursorMoved();
+                cursor = start;
+                break;
+            case 9:
+                outcome = engine.Type(selection, in.Text(20), Typing::Pasted);
+                changed = outcome.changed;
                 break;
             default:
                 changed = engine.SetEditMask(engine.EditMask()); // the same mask: nothing
@@ -109,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& shown = engine.EditText();
         Check(shown.size() == length);
         Check(changed == (shown != before));
+        if (outcome.accepted) {
+            Check(outcome.selection.start <= length);
+            cursor = outcome.selection.start;
+        }
         // EditText shows what was written, literal places included; from then
         // on edits keep those characters where they are.
         for (std::size_t i = 0; i < length; ++i) {

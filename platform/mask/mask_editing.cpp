@@ -48,17 +48,69 @@ std::size_t RestingPlace(const ParsedMask& mask, std::size_t from) {
     return mask.NextEditable(from).value_or(mask.Length());
 }
 
+// The keys a user types to end a part.
+bool IsPartSeparator(char c) {
+    return c == ' ' || c == '-' || c == '/';
+}
+
+// Typing just filled the input position before `at`: when literals follow
+// and another part comes after them, the cursor moves on by itself.
+std::optional<AutomaticMove> MoveAfterFilling(const ParsedMask& mask, std::size_t at) {
+    if (at >= mask.Length() || !mask.IsLiteral(at))
+        return std::nullopt;
+    const std::optional<std::size_t> nextPart = mask.NextEditable(at);
+    if (!nextPart)
+        return std::nullopt;
+    return AutomaticMove{at, at, *nextPart};
+}
+
+// Whether a typed `c` belongs to `move`: the literal it has reached, or,
+// before any was matched, a separator of the user's own ("-" or "/" where
+// the literals are " - " or "/"), which goes on past the literal it names.
+// `move` keeps what is left of it, nothing once every literal is matched.
+bool AbsorbedByMove(const ParsedMask& mask, std::optional<AutomaticMove>& move, char c) {
+    std::size_t matched = move->next;
+    if (mask.LiteralAt(move->next) != c) {
+        if (move->next != move->runStart || !IsPartSeparator(c))
+            return false;
+        const std::optional<std::size_t> named = LiteralAhead(mask, move->runStart, c);
+        matched = named && *named < move->cursor ? *named : move->cursor - 1;
+    }
+    move->next = matched + 1;
+    if (move->next == move->cursor)
+        move.reset();
+    return true;
+}
+
 } // namespace
 
 Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
                 std::string_view typed, Typing typing) {
+    std::optional<AutomaticMove> none;
+    return TypeMasked(mask, shown, selection, typed, typing, none);
+}
+
+Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
+                std::string_view typed, Typing typing, std::optional<AutomaticMove>& pendingMove) {
+    const std::optional<AutomaticMove> pending = pendingMove;
     Edit edit{false, std::string(shown), 0};
     edit.shown.resize(mask.Length(), mask.Blank());
     selection = Clamped(selection, mask.Length());
     BlankRange(mask, edit.shown, selection);
 
+    const bool keys = typing == Typing::Keys;
+    // The move counts only where it left the cursor.
+    std::optional<AutomaticMove> move;
+    if (keys && pending && selection.length == 0 && selection.start == pending->cursor &&
+        pending->next < pending->cursor && pending->cursor < mask.Length())
+        move = pending;
+
     std::size_t at = selection.start;
     for (const char c : typed) {
+        if (move && AbsorbedByMove(mask, move, c)) {
+            edit.accepted = true;
+            continue;
+        }
         if (at >= mask.Length())
             break;
         if (mask.IsLiteral(at) && mask.LiteralAt(at) == c) {
@@ -69,10 +121,17 @@ Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection select
         const std::optional<std::size_t> input = mask.NextEditable(at);
         if (!input)
             break;
+        // A character dropped below leaves the move waiting, as a refused key
+        // would; one that is taken ends it.
+        std::optional<AutomaticMove> after;
         if (mask.Accepts(*input, c)) {
             edit.shown[*input] = c;
             at = *input + 1;
-        } else if (c == ' ' && typing == Typing::Keys) {
+            if (keys)
+                after = MoveAfterFilling(mask, at);
+            if (after)
+                at = after->cursor;
+        } else if (c == ' ' && keys) {
             // A space where none can stand ends the field, as a typed
             // separator does: "5 6 1/2" fills feet, inches and fraction.
             const std::optional<std::size_t> next = NextFieldStart(mask, *input);
@@ -87,11 +146,13 @@ Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection select
         } else {
             continue;
         }
+        move = after;
         edit.accepted = true;
     }
     if (!edit.accepted)
         return {false, std::string(shown), selection.start};
     edit.cursor = RestingPlace(mask, at);
+    pendingMove = move;
     return edit;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/mask/mask_language.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ namespace platform::mask {
 struct Selection {
     std::size_t start = 0;
     std::size_t length = 0;
+};
+
+// Typing that fills the last input position of a part moves the cursor on
+// by itself, past the literals that follow, onto the next part. A separator
+// the user types next belongs to that move and is absorbed, so that "0 11 1/4"
+// typed in turn lands as it reads.
+struct AutomaticMove {
+    std::size_t runStart = 0; // the first literal moved past
+    std::size_t next = 0;     // the literal a typed character still matches
+    std::size_t cursor = 0;   // where the move left the cursor
 };
 
 struct Edit {
@@ -37,6 +48,14 @@ enum class Typing { Keys, Pasted };
 // pasted display text lands position by position; the blank character
 // empties the position; any other is dropped. The edit is refused when every
 // character is dropped.
+// Typed keys (not a pasted text) that fill a part make an automatic move;
+// right after one, at its cursor, the literals moved past are matched in turn
+// and, before any is, a space, "-" or "/" is taken too: each is accepted and
+// changes nothing. `move` holds the move the previous edit left and receives
+// the one this edit leaves (kept as it was when the edit is refused).
+Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
+                std::string_view typed, Typing typing, std::optional<AutomaticMove>& move);
+// The same, for an edit with no move before it.
 Edit TypeMasked(const ParsedMask& mask, std::string_view shown, Selection selection,
                 std::string_view typed, Typing typing = Typing::Keys);
 

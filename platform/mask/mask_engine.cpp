@@ -55,6 +55,7 @@ bool MaskEngine::SetEditText(std::string_view text) {
 }
 
 bool MaskEngine::Replace(std::string shown) {
+    move_.reset();
     if (shown == shown_)
         return false;
     shown_ = std::move(shown);
@@ -64,9 +65,14 @@ bool MaskEngine::Replace(std::string shown) {
 }
 
 Outcome MaskEngine::Type(Selection selection, std::string_view typed, Typing typing) {
-    return Apply(selection,
-                 mask_ ? TypeMasked(*mask_, shown_, selection, typed, typing)
-                       : TypePlain(shown_, selection, typed, static_cast<std::size_t>(maxLength_)));
+    if (!mask_)
+        return Apply(selection,
+                     TypePlain(shown_, selection, typed, static_cast<std::size_t>(maxLength_)));
+    std::optional<AutomaticMove> move = move_;
+    const Outcome outcome =
+        Apply(selection, TypeMasked(*mask_, shown_, selection, typed, typing, move));
+    move_ = move;
+    return outcome;
 }
 
 Outcome MaskEngine::EraseBackward(Selection selection) {
@@ -86,6 +92,7 @@ Outcome MaskEngine::ShowEdited(Selection selection, std::string_view shown, std:
 }
 
 Outcome MaskEngine::Apply(Selection selection, Edit edit) {
+    move_.reset();
     if (!edit.accepted)
         return {};
     const Selection after{edit.cursor, 0};
@@ -98,6 +105,7 @@ Outcome MaskEngine::Apply(Selection selection, Edit edit) {
 }
 
 Outcome MaskEngine::Undo() {
+    move_.reset();
     if (undo_.empty())
         return {};
     Step step = std::move(undo_.back());
@@ -109,6 +117,7 @@ Outcome MaskEngine::Undo() {
 }
 
 Outcome MaskEngine::Redo() {
+    move_.reset();
     if (redo_.empty())
         return {};
     Step step = std::move(redo_.back());

@@ -59,6 +59,9 @@ public:
     // mask has positions, or it is refused), for an edit worked out as a
     // whole, such as a pasted length; undone in one step.
     Outcome ShowEdited(Selection selection, std::string_view shown, std::size_t cursor);
+    // The user put the cursor somewhere by keys or mouse: a separator typed
+    // next is the user's own, not the end of a part the typing filled.
+    void CursorMoved() { move_.reset(); }
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     Outcome Undo();
@@ -82,6 +85,9 @@ private:
     int maxLength_ = 0;
     std::vector<Step> undo_;
     std::vector<Step> redo_;
+    // Left by typing that filled a part; every other edit, write or cursor
+    // move forgets it.
+    std::optional<AutomaticMove> move_;
 };
 
 } // namespace platform::mask

@@ -16,11 +16,18 @@ TMaskEdit::TMaskEdit(QWidget* owner) : QLineEdit(owner) {
     setDragEnabled(false);
     guard_ = connect(this, &QLineEdit::textChanged, this,
                      [this] { platform::widgets::GuardedCall([this] { Restore(); }); });
+    // Keys and the mouse move the cursor through QLineEdit; the field's own
+    // showing of an edit does not count.
+    cursorWatch_ = connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!showing_)
+            engine_.CursorMoved();
+    });
 }
 
 TMaskEdit::~TMaskEdit() {
     destroying_ = true;
     disconnect(guard_);
+    disconnect(cursorWatch_);
 }
 
 QString TMaskEdit::EditMask() const {

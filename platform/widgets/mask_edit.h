@@ -91,7 +91,7 @@ protected:
     void InheritedKillFocus(QFocusEvent* event);
     // Puts text from a clipboard into the field: Ctrl+V, the edit menu and
     // the middle button all come here. The base types it in position by
-    // position.
+    // position, and beeps when none of it can stand there.
     virtual void PasteText(const QString& text);
     // Types `typed` over `length` characters from `start` as the user would:
     // one undoable edit, reported by Change once when the characters changed.
@@ -131,7 +131,8 @@ private:
     void ShowWritten(bool changed);
     // After a user's edit: shows it, then reports a change.
     void ApplyUserEdit(const platform::mask::Outcome& outcome);
-    void TypeText(const QString& typed,
+    // Whether the engine took the text.
+    bool TypeText(const QString& typed,
                   platform::mask::Typing typing = platform::mask::Typing::Keys);
     void EraseSelection();
     void HandleKey(QKeyEvent* event);
@@ -143,4 +144,5 @@ private:
     bool showing_ = false;
     bool destroying_ = false;
     QMetaObject::Connection guard_;
+    QMetaObject::Connection cursorWatch_;
 };

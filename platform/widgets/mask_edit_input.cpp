@@ -2,6 +2,7 @@
 // edit of the mask engine.
 #include "platform/widgets/mask_edit.h"
 
+#include "platform/widgets/beep.h"
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
 
@@ -54,12 +55,15 @@ QString ClipboardText(QClipboard::Mode mode) {
 
 } // namespace
 
-void TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
+bool TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
     if (isReadOnly())
-        return;
+        return false;
     const std::string characters = TypableLatin1(typed);
-    if (!characters.empty())
-        ApplyUserEdit(engine_.Type(CurrentSelection(), characters, typing));
+    if (characters.empty())
+        return false;
+    const platform::mask::Outcome outcome = engine_.Type(CurrentSelection(), characters, typing);
+    ApplyUserEdit(outcome);
+    return outcome.accepted;
 }
 
 void TMaskEdit::EraseSelection() {
@@ -83,7 +87,11 @@ void TMaskEdit::paste() {
 }
 
 void TMaskEdit::PasteText(const QString& text) {
-    TypeText(text, platform::mask::Typing::Pasted);
+    if (isReadOnly())
+        return;
+    // Nothing of the text can stand in the field: the paste is refused.
+    if (!TypeText(text, platform::mask::Typing::Pasted))
+        platform::widgets::Beep();
 }
 
 void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor) {
@@ -190,6 +198,8 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event) {
 
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     GuardedCall([&] {
+        // A click puts the cursor where the user wants it, even where it was.
+        engine_.CursorMoved();
         if (event->button() == Qt::RightButton) {
             RightButtonUp(event);
             return;

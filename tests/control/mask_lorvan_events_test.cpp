@@ -143,6 +143,13 @@ private slots:
         QTest::newRow("5 6 over a blank first place") << 0 << " 5 6" << 66.0;
         QTest::newRow("66 5 in inches") << 1 << "66 5" << 66.5;
         QTest::newRow("5 5 in feet") << 2 << "5 5" << 66.0;
+        // After a part that filled, the cursor has moved on by itself: the
+        // space typed next belongs to that move.
+        QTest::newRow("0 11 1/4") << 0 << "0 11 1/4" << 11.25;
+        QTest::newRow("1000 6 1/2") << 0 << "1000 6 1/2" << 12006.5;
+        QTest::newRow("12 11 15/16") << 0 << "12 11 15/16" << 155.9375;
+        QTest::newRow("1000-6 1/2") << 0 << "1000-6 1/2" << 12006.5;
+        QTest::newRow("0000012.5 in inches") << 1 << "0000012.5" << 12.5;
     }
     void typedSpacesMoveToTheNextField() {
         QFETCH(int, mode);
@@ -157,6 +164,68 @@ private slots:
         QTest::keyClick(w.field, Qt::Key_Home);
         QTest::keyClicks(w.field, typed);
         QCOMPARE(w.field->DecInch(), inches);
+    }
+
+    // Keys typed into the emptied feet-inch field, "<" and ">" for the Left
+    // and Right arrows; then the field is left. A separator right after a
+    // part that filled is absorbed, unless the user moved the cursor since.
+    void separatorAfterAFilledPart_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<bool>("refused");
+        //                                                 "123456789012345"
+        QTest::newRow("space after the inches") << "0 11 1/4"
+                                                << "0    - 11 1 /4 " << 11.25 << false;
+        QTest::newRow("space after the feet") << "1000 6 1/2"
+                                              << "1000 - 6  1 /2 " << 12006.5 << false;
+        QTest::newRow("every part full") << "12 11 15/16"
+                                         << "12   - 11 15/16" << 155.9375 << false;
+        QTest::newRow("dash after the feet") << "1000-6 1/2"
+                                             << "1000 - 6  1 /2 " << 12006.5 << false;
+        QTest::newRow("parts not full") << "5 6 1/2"
+                                        << "5    - 6  1 /2 " << 66.5 << false;
+        QTest::newRow("digit after a move") << "10005"
+                                            << "1000 - 5    /  " << 12005.0 << false;
+        QTest::newRow("second space skips") << "0 11  1/4"
+                                            << "0    - 11   /14" << 11.0 << true;
+        QTest::newRow("cursor moved back and forth") << "0 11<> 1/4"
+                                                     << "0    - 11   /14" << 11.0 << true;
+    }
+    void separatorAfterAFilledPart() {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(double, inches);
+        QFETCH(bool, refused);
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        w.field->selectAll();
+        QTest::keyClick(w.field, Qt::Key_Delete);
+        QTest::keyClick(w.field, Qt::Key_Home);
+        for (const QChar key : keys) {
+            if (key == '<')
+                QTest::keyClick(w.field, Qt::Key_Left);
+            else if (key == '>')
+                QTest::keyClick(w.field, Qt::Key_Right);
+            else
+                QTest::keyClicks(w.field, QString(key));
+        }
+        QCOMPARE(w.field->Text(), text);
+        // A refused entry keeps the last length taken in.
+        QCOMPARE(w.field->DecInch(), inches);
+        w.plain->setFocus(Qt::TabFocusReason);
+        if (refused) {
+            QTRY_COMPARE(boxes.Boxes().size(), 1);
+            QVERIFY2(boxes.Boxes()[0].text.startsWith("Denomenator must be"),
+                     qPrintable(boxes.Boxes()[0].text));
+        } else {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            QVERIFY(boxes.Boxes().isEmpty());
+            QCOMPARE(w.field->DecInch(), inches);
+        }
     }
 
     void refusalsOfBothFieldsGiveOneBox() {
@@ -428,6 +497,54 @@ private slots:
         w.field->selectAll();
         QTest::keyClicks(w.field, "5.541666");
         QCOMPARE(w.field->DecInch(), 66.5);
+    }
+
+    // The decimal modes under the user's separator, typed as a key; one
+    // above ASCII is negative as a (signed) char.
+    void typingUnderTheUsersSeparator_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("inches");
+        for (const QChar separator : {QChar('.'), QChar(','), QChar(0xB7)}) {
+            const QString point(separator);
+            const auto row = [&](const char* name) {
+                return &QTest::addRow("%s under U+%04X", name, separator.unicode());
+            };
+            *row("inches") << separator << 1 << "66" + point + "5"
+                           << "66     " + point + "5      IN" << 66.5;
+            *row("feet") << separator << 2 << "5" + point + "5"
+                         << "5      " + point + "5      FT" << 66.0;
+            *row("a whole part that filled") << separator << 1 << "0000012" + point + "25"
+                                             << "0000012" + point + "25     IN" << 12.25;
+        }
+    }
+    void typingUnderTheUsersSeparator() {
+        QFETCH(QChar, separator);
+        QFETCH(int, mode);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, inches);
+        const platform::ScopedDecimalSeparator users(separator.toLatin1());
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(0);
+        w.field->SetMode(mode);
+        QCOMPARE(w.field->EditText().at(7), separator);
+        w.field->selectAll();
+        for (const QChar key : keys)
+            QTest::keyClicks(w.field, QString(key));
+        QCOMPARE(w.field->EditText(), shown);
+        QCOMPARE(w.field->DecInch(), inches);
+        w.plain->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QVERIFY(boxes.Boxes().isEmpty());
+        // The field shows the length it took in as its refresh shows it.
+        QCOMPARE(w.field->EditText().at(7), separator);
+        QCOMPARE(w.field->DecInch(), inches);
     }
 
     void emptiedDecimalFieldReadsZero() {

@@ -6,10 +6,12 @@
 #include <ostream>
 
 #include <string>
+#include <vector>
 
 using platform::mask::MaskEngine;
 using platform::mask::Outcome;
 using platform::mask::Selection;
+using platform::mask::Typing;
 
 namespace {
 
@@ -43,7 +45,7 @@ Outcome Perform(MaskEngine& engine, const EditCase& c) {
     case Action::Type:
         return engine.Type(c.selection, c.typed);
     case Action::Paste:
-        return engine.Type(c.selection, c.typed, platform::mask::Typing::Pasted);
+        return engine.Type(c.selection, c.typed, Typing::Pasted);
     case Action::Backspace:
         return engine.EraseBackward(c.selection);
     case Action::Delete:
@@ -387,6 +389,172 @@ TEST(TypingInTurn, MovesFromFieldToFieldOnLiterals) {
     }
     EXPECT_EQ(engine.EditText(), "5___ - 6_ 1_/2_");
     EXPECT_EQ(engine.Text(), "5    - 6  1 /2 ");
+}
+
+// Keys typed one at a time from a fully selected field. In `keys`, "<" and
+// ">" stand for the cursor moved left and right by the user, "U" for undo and
+// "R" for redo; cases without them are typed as one string too.
+struct KeysCase {
+    const char* name;
+    const char* mask;
+    const char* keys;
+    // Expected:
+    const char* text;
+    int refused; // keys that changed nothing, not even the cursor
+};
+
+void PrintTo(const KeysCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const KeysCase kKeysCases[] = {
+    // A separator right after a filled part belongs to the move it made.
+    KeysCase{"SpaceAfterFilledInches", kFeetInch, "0 11 1/4", "0    - 11 1 /4 ", 0},
+    KeysCase{"SpaceAfterFilledFeet", kFeetInch, "1000 6 1/2", "1000 - 6  1 /2 ", 0},
+    KeysCase{"EveryPartFilled", kFeetInch, "12 11 15/16", "12   - 11 15/16", 0},
+    KeysCase{"DashAfterFilledFeet", kFeetInch, "1000-6 1/2", "1000 - 6  1 /2 ", 0},
+    KeysCase{"SeparatorsAsShownAfterFilledFeet", kFeetInch, "1000 - 6 1/2", "1000 - 6  1 /2 ", 0},
+    KeysCase{"PointAfterAFilledWholePart", kInches, "1234567.5", "1234567.5      IN", 0},
+    // Parts that did not fill: a space moves on, as ever.
+    KeysCase{"SpacesBetweenPartsNotFilled", kFeetInch, "5 6 1/2", "5    - 6  1 /2 ", 0},
+    // Only the one separator belongs to the move.
+    KeysCase{"SecondSpaceAfterFilledInchesSkips", kFeetInch, "0 11  1/4", "0    - 11   /14", 1},
+    KeysCase{"SecondSpaceAfterFilledFeetSkips", kFeetInch, "1000  6", "1000 -    6 /  ", 0},
+    KeysCase{"SpaceAfterTheLastPartIsRefused", kFeetInch, "12 11 15/16 ", "12   - 11 15/16", 1},
+    KeysCase{"DigitAfterAMoveIsTyped", kFeetInch, "10005", "1000 - 5    /  ", 0},
+    // The user's own cursor moves and edits forget the move.
+    KeysCase{"CursorMovedBackAndForth", kFeetInch, "0 11<> 1/4", "0    - 11   /14", 1},
+    KeysCase{"UndoneAndRedone", kFeetInch, "1000UR 6", "1000 -    6 /  ", 0}};
+
+std::vector<KeysCase> WithoutMarkers() {
+    std::vector<KeysCase> cases;
+    for (const KeysCase& c : kKeysCases) {
+        if (std::string(c.keys).find_first_of("<>UR") == std::string::npos)
+            cases.push_back(c);
+    }
+    return cases;
+}
+
+std::string NameOf(const testing::TestParamInfo<KeysCase>& info) {
+    return info.param.name;
+}
+
+class KeysInTurn : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(KeysInTurn, ShowTheText) {
+    const KeysCase& c = GetParam();
+    MaskEngine engine;
+    engine.SetEditMask(c.mask);
+    Selection selection{0, engine.EditText().size()};
+    int refused = 0;
+    for (const char key : std::string(c.keys)) {
+        Outcome outcome;
+        if (key == '<' || key == '>') {
+            selection = {key == '<' ? selection.start - 1 : selection.start + 1, 0};
+            engine.CursorMoved();
+            continue;
+        }
+        if (key == 'U')
+            outcome = engine.Undo();
+        else if (key == 'R')
+            outcome = engine.Redo();
+        else
+            outcome = engine.Type(selection, std::string(1, key));
+        if (outcome.accepted)
+            selection = outcome.selection;
+        else
+            ++refused;
+    }
+    EXPECT_EQ(engine.Text(), c.text);
+    EXPECT_EQ(refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticMoves, KeysInTurn, testing::ValuesIn(kKeysCases), NameOf);
+
+// Within one typed string the keys land as they do one at a time.
+class KeysAsOneString : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(KeysAsOneString, ShowTheSameText) {
+    const KeysCase& c = GetParam();
+    MaskEngine engine;
+    engine.SetEditMask(c.mask);
+    const Outcome outcome = engine.Type({0, engine.EditText().size()}, c.keys);
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_EQ(engine.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticMoves, KeysAsOneString, testing::ValuesIn(WithoutMarkers()),
+                         NameOf);
+
+// Every way the characters change other than typing forgets the move the
+// inches made: the space then moves on to the denominator.
+struct Forgetting {
+    const char* name;
+    void (*act)(MaskEngine&);
+};
+
+void PrintTo(const Forgetting& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AfterAutomaticMove : public testing::TestWithParam<Forgetting> {};
+
+TEST_P(AfterAutomaticMove, ForgetsIt) {
+    MaskEngine engine;
+    engine.SetEditMask(kFeetInch);
+    ASSERT_EQ(engine.Type({0, 15}, "0 11").selection.start, 10u);
+    GetParam().act(engine);
+    const Outcome outcome = engine.Type({10, 0}, " ");
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_EQ(outcome.selection.start, 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, AfterAutomaticMove,
+    testing::Values(Forgetting{"CursorMoved", [](MaskEngine& e) { e.CursorMoved(); }},
+                    Forgetting{"Erase",
+                               [](MaskEngine& e) {
+                                   e.EraseForward({14, 0});
+                               }},
+                    Forgetting{"Paste",
+                               [](MaskEngine& e) {
+                                   e.Type({13, 0}, "2", Typing::Pasted);
+                               }},
+                    Forgetting{"Shown",
+                               [](MaskEngine& e) {
+                                   e.ShowEdited({0, 0}, e.EditText(), 10);
+                               }},
+                    Forgetting{"Written", [](MaskEngine& e) { e.SetText(e.Text()); }},
+                    Forgetting{"WrittenAsShown",
+                               [](MaskEngine& e) { e.SetEditText(e.EditText()); }},
+                    Forgetting{"MaskChangedAndBack",
+                               [](MaskEngine& e) {
+                                   e.SetEditMask("9999 \\- 99 99\\/99;1;_");
+                                   e.SetEditMask(kFeetInch);
+                               }},
+                    Forgetting{"TypingElsewhere",
+                               [](MaskEngine& e) {
+                                   e.Type({13, 0}, "4");
+                               }}),
+    [](const testing::TestParamInfo<Forgetting>& info) { return std::string(info.param.name); });
+
+TEST(AfterAutomaticMove, ARefusedKeyKeepsIt) {
+    MaskEngine engine;
+    engine.SetEditMask(kFeetInch);
+    engine.Type({0, 15}, "0 11");
+    EXPECT_FALSE(engine.Type({10, 0}, "x").accepted);
+    const Outcome outcome = engine.Type({10, 0}, " ");
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_EQ(outcome.selection.start, 10u);
+}
+
+TEST(AfterAutomaticMove, ASelectionIsNotWhereTheMoveLeftTheCursor) {
+    MaskEngine engine;
+    engine.SetEditMask(kFeetInch);
+    engine.Type({0, 15}, "0 11");
+    // A space over a selection blanks it and moves on, as without a move.
+    EXPECT_EQ(engine.Type({10, 2}, " ").selection.start, 13u);
 }
 
 } // namespace

@@ -9,16 +9,20 @@
 #include "platform/widgets/application.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
 
+// The field's characters as Qt holds them: a Latin-1 separator above ASCII
+// stays one character, as it would not through a UTF-8 std::string.
 QString TextOfField(const TMaskLorvan& field) {
-    return QString::fromStdString(TextOf(field));
+    return field.Text();
 }
 
 QString ShownOf(const TMaskLorvan& field) {
-    return QString::fromStdString(Shown(field));
+    return field.EditText();
 }
 
 } // namespace
@@ -81,6 +85,16 @@ private slots:
                                        << "5      .5      FT" << 66.0;
         QTest::newRow("66,5\" under a comma") << 0 << 16 << QChar(',') << "66,5\""
                                               << "   5 -  6  1/ 2" << 66.5;
+        // A separator above ASCII, negative as a (signed) char.
+        const QChar middot(0xB7);
+        QTest::newRow("66\u00B75\" under a middle dot")
+            << 0 << 16 << middot << QString::fromUtf8("66\u00B75\"") << "   5 -  6  1/ 2" << 66.5;
+        QTest::newRow("inches display under a middle dot")
+            << 1 << 16 << middot << QString::fromUtf8("66     \u00B75      IN")
+            << QString::fromUtf8("66     \u00B75      IN") << 66.5;
+        QTest::newRow("bare feet under a middle dot")
+            << 2 << 16 << middot << QString::fromUtf8("5\u00B75")
+            << QString::fromUtf8("5      \u00B75      FT") << 66.0;
         // The field's own display text, from this field or another.
         QTest::newRow("display text") << 0 << 16 << point << "   5 -  6  1/ 2"
                                       << "   5 -  6  1/ 2" << 66.5;
@@ -131,6 +145,9 @@ private slots:
         QCOMPARE(w.field->DecFt(), inches / 12.0);
         QCOMPARE(w.field->changes, changes + 1);
         QCOMPARE(beeps.Beeps(), 0);
+        // The cursor ends where typing the text would leave it: after it.
+        QCOMPARE(w.field->cursorPosition(), shown.size());
+        QVERIFY(!w.field->hasSelectedText());
 
         // Exactly what a refresh shows for the length held (blanks as
         // spaces, the minus next to the digits), unless the paste kept a
@@ -170,6 +187,11 @@ private slots:
         QTest::newRow("a fraction finer than the reader takes") << 0 << point << "17/32\"";
         QTest::newRow("display of another mode") << 0 << point << "5      .5      FT x";
         QTest::newRow("empty") << 0 << point << "";
+        QTest::newRow("letters in inches") << 1 << point << "abc";
+        // A mode that shows no length types what is pasted; when none of it
+        // can stand in the field, the paste is refused all the same.
+        QTest::newRow("letters where no length is shown") << 3 << point << "abc";
+        QTest::newRow("empty where no length is shown") << 3 << point << "";
     }
 
     void pasteThatMeansNoLengthIsRefused() {
@@ -228,6 +250,41 @@ private slots:
         PasteInto(w.field, "5 feet 6 of them");
         QCOMPARE(beeps.Beeps(), 1);
         QCOMPARE(w.field->DecInch(), -14.25);
+    }
+
+    // A read-only field takes no paste, by key or by a program calling the
+    // slot, and says nothing about it.
+    void readOnlyFieldTakesNoPaste_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("via");
+        for (const int mode : {0, 1, 3}) {
+            for (const char* via : {"Ctrl+V", "Shift+Insert", "paste()"})
+                QTest::addRow("%s in mode %d", via, mode) << mode << QString(via);
+        }
+    }
+    void readOnlyFieldTakesNoPaste() {
+        QFETCH(int, mode);
+        QFETCH(QString, via);
+        BeepCounter beeps;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        w.field->SetMode(mode);
+        w.field->setReadOnly(true);
+        w.field->setCursorPosition(3);
+        const std::string shown = Shown(*w.field);
+        QGuiApplication::clipboard()->setText("1'");
+        if (via == "Ctrl+V")
+            QTest::keyClick(w.field, Qt::Key_V, Qt::ControlModifier);
+        else if (via == "Shift+Insert")
+            QTest::keyClick(w.field, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            w.field->paste();
+        QCOMPARE(Shown(*w.field), shown);
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(w.field->changes, 0);
+        QCOMPARE(w.field->cursorPosition(), 3);
+        QCOMPARE(beeps.Beeps(), 0);
     }
 
     void copyFromOneFieldPastesIntoAnother() {

@@ -111,3 +111,28 @@ TEST(RegionalSettings, TheUsersLocaleIsTheNumericOneOfTheEnvironment) {
         EXPECT_EQ(DecimalSeparatorOf(""), '\xB7');
     }
 }
+
+// The separator's bytes are read in the numeric locale's character set,
+// whatever the user's character type: one byte B7 in ISO 8859-1 read under
+// UTF-8 (where it alone is no character), two bytes C2 B7 in UTF-8 read under
+// ASCII. Either way it is the one Latin-1 character B7, negative as a char.
+TEST(RegionalSettings, SeparatorUnderAnotherCharacterType) {
+    testsupport::UseTestLocales();
+    struct Case {
+        const char* numeric;
+        const char* ctype;
+    };
+    for (const Case c :
+         {Case{"de_DE.ISO-8859-1@middot", "de_DE.UTF-8"}, Case{"de_DE.UTF-8@middot", "C"},
+          Case{"de_DE.UTF-8@middot", "de_DE.ISO-8859-1@middot"}}) {
+        ScopedVariable all("LC_ALL", nullptr);
+        ScopedVariable numeric("LC_NUMERIC", c.numeric);
+        ScopedVariable ctype("LC_CTYPE", c.ctype);
+        ScopedVariable lang("LANG", "C");
+        const char separator = DecimalSeparatorOf("");
+        EXPECT_EQ(static_cast<unsigned char>(separator), 0xB7) << c.numeric << " under " << c.ctype;
+        // The stored byte reads back as the same character.
+        ScopedDecimalSeparator stored(separator);
+        EXPECT_EQ(static_cast<unsigned char>(DecimalSeparator()), 0xB7);
+    }
+}

@@ -1,4 +1,5 @@
 // TMaskEdit driven by real key, mouse, focus and input-method events.
+#include "../support/beep_counter.h"
 #include "box_recorder.h"
 
 #include "platform/mask/mask_error.h"
@@ -221,6 +222,7 @@ private slots:
     }
 
     void pasteOfNothingUsableChangesNothing() {
+        BeepCounter beeps;
         EditWindow w;
         w.Show(kFeetInch, k66);
         QGuiApplication::clipboard()->setText("abc\n");
@@ -228,6 +230,9 @@ private slots:
         Press(w.edit, QKeySequence::Paste);
         QCOMPARE(w.edit->EditText(), QString(k66));
         QCOMPARE(w.edit->changes, 0);
+        QVERIFY(w.edit->hasSelectedText());
+        // The refusal is said once.
+        QCOMPARE(beeps.Beeps(), 1);
     }
 
     void cutCopiesAndBlanksTheSelection() {
