@@ -1,36 +1,58 @@
 // The editor that TLorvanDelegate opens in a table cell: a length field that
-// tells whether its entry reads, whether the user changed it, and that can be
-// closed without its entry and without a word.
+// tells whether its entry reads and whether the user changed it, checks a
+// changed length against what the cell takes, and can be closed without its
+// entry and without a word.
 #pragma once
 
 #include "lengthedit/mask_lorvan.h"
 
 #include <exception>
+#include <functional>
 
 class TLorvanCellEditor : public TMaskLorvan {
 public:
+    // Gives the length the cell takes for a length the field reads, or throws
+    // ELorvanError with the message of its refusal.
+    using CellCheck = std::function<double(double inches)>;
+
     explicit TLorvanCellEditor(QWidget* parent);
 
-    // Shows the length of the cell; nothing typed yet. Throws ELorvanError,
+    // Shows the length of the cell; nothing changed yet. Throws ELorvanError,
     // changing nothing, for a length the field cannot hold.
     void Open(double inches);
-    // Takes in the text as leaving the field would; the refusal when it does
-    // not read (the length then keeps its last valid value), else nothing.
+    void SetCellCheck(CellCheck check) { check_ = std::move(check); }
+    // Takes in the text as leaving the field would and, when the user changed
+    // the length, passes it through the cell's check: the refusal, else
+    // nothing. A display left as it was opened is no entry and never refused.
     std::exception_ptr TakeIn();
     // The user changed the length since Open (typing, deleting, pasting or a
-    // step with Up or Down, each raising OnChange).
-    bool Typed() const { return typed_; }
+    // step with Up or Down, each raising OnChange, or an entry that reads as
+    // another length), as of the last TakeIn.
+    bool Changed() const { return changed_; }
+    // The text is not the one Open showed, or the user typed since.
+    bool Edited() const;
+    // The length the cell takes, as of the last TakeIn that passed.
+    double CellLength() const { return cellLength_; }
     // The cell closes without this entry: losing the focus no longer takes
     // the text in, reports a refusal or takes the focus back.
     void Dismiss() { dismissed_ = true; }
 
 protected:
+    // Leaving the field refuses what TakeIn refuses, as the field does: the
+    // focus comes back and the refusal is shown.
     void KillFocus(QFocusEvent* event) override;
     // A key the field has no use for goes on to the view, which would move
     // to another cell and close this one; not while the entry is refused.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void TakeFocusBack(QFocusEvent* event);
+
+    CellCheck check_;
+    double opened_ = 0.0;
+    QString openedText_;
+    double cellLength_ = 0.0;
     bool typed_ = false;
+    bool changed_ = false;
     bool dismissed_ = false;
 };

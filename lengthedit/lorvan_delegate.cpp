@@ -8,37 +8,82 @@
 #include "lengthedit/lorvan_cell_editor.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/beep.h"
 #include "platform/widgets/guarded_call.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
+#include <QtCore/qfloat16.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using lengthedit::ELorvanError;
 
 namespace {
 
-// A number held in the model; texts are not taken for lengths.
-std::optional<double> LengthOf(const QVariant& value) {
+std::string Utf8Of(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// A number held in the model, as inches: any integer or floating type, or a
+// text that is exactly a number. Bools and characters are no numbers.
+std::optional<double> HeldLength(const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
     case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return value.toDouble();
+    case QMetaType::QString:
+        // In Latin-1, as the separator is; any other character is no digit.
+        return lengthedit::ReadPlainNumber(value.toString().toLatin1().toStdString(),
+                                           platform::DecimalSeparator());
     default:
+        if (value.metaType() == QMetaType::fromType<qfloat16>())
+            return static_cast<double>(value.value<qfloat16>());
         return std::nullopt;
     }
+}
+
+// The length an editor opens at: an empty cell is one to fill in, from 0
+// (left untouched it stays empty).
+std::optional<double> OpeningLength(const QVariant& value) {
+    if (!value.isValid())
+        return 0.0;
+    return HeldLength(value);
+}
+
+// Why the cell holding `value` opens no editor, or nothing when it opens.
+std::optional<std::string> WhyNoEditor(const QVariant& value, std::int32_t roundTo) {
+    const std::optional<double> held = OpeningLength(value);
+    if (!held) {
+        const bool text = value.metaType().id() == QMetaType::QString;
+        const QString shown = QStyledItemDelegate().displayText(value, QLocale());
+        return lengthedit::NotALengthMessage(Utf8Of(text ? value.toString() : shown), text);
+    }
+    if (!lengthedit::CellLength(*held, roundTo))
+        return lengthedit::NoCellLengthMessage(*held, roundTo, platform::DecimalSeparator());
+    return std::nullopt;
 }
 
 bool IsMouseButtonEvent(const QEvent& event) {
@@ -96,7 +141,7 @@ void TLorvanDelegate::SetMode(int value) {
 }
 
 std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
-    const std::optional<double> inches = LengthOf(value);
+    const std::optional<double> inches = HeldLength(value);
     if (!inches)
         return std::nullopt;
     const std::optional<std::string> text =
@@ -107,15 +152,29 @@ std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) con
 }
 
 std::optional<double> TLorvanDelegate::ReadLength(const QString& text) const {
-    const QByteArray utf8 = text.toUtf8();
-    return lengthedit::ReadWrittenLength(std::string_view(utf8.constData(), utf8.size()), FRoundTo,
-                                         platform::DecimalSeparator());
+    return lengthedit::ReadWrittenLength(Utf8Of(text), FRoundTo, platform::DecimalSeparator());
 }
 
 QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& locale) const {
     if (const std::optional<QString> text = WrittenLength(value))
         return *text;
+    // A number no cell holds as a length is shown in full, so that what the
+    // user sees is what the model holds (Qt would round it to six digits).
+    const std::optional<double> held = HeldLength(value);
+    if (held && std::isfinite(*held))
+        return QString::fromStdString(
+            lengthedit::FullLengthText(*held, platform::DecimalSeparator()));
     return QStyledItemDelegate::displayText(value, locale);
+}
+
+void TLorvanDelegate::CheckLength(double, const QModelIndex&) const {}
+
+double TLorvanDelegate::TakenLength(double inches, const QModelIndex& index) const {
+    const std::optional<double> cell = lengthedit::CellLength(inches, FRoundTo);
+    if (!cell)
+        throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
+    CheckLength(*cell, index);
+    return *cell;
 }
 
 void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
@@ -124,13 +183,10 @@ void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
     // written length whenever the model shows the length it edits.
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant length = index.data(Qt::EditRole);
-    if (!LengthOf(length))
+    if (!HeldLength(length))
         return;
     if (length != index.data(Qt::DisplayRole)) {
-        const std::optional<QString> text = WrittenLength(length);
-        if (!text)
-            return;
-        option->text = *text;
+        option->text = displayText(length, option->locale);
         option->features |= QStyleOptionViewItem::HasDisplay;
     }
     option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -160,7 +216,7 @@ void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QWidget* widget = cell.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Style sheets draw text their own way.
-    const bool plain = LengthOf(index.data(Qt::EditRole)) && !cell.text.isEmpty() &&
+    const bool plain = HeldLength(index.data(Qt::EditRole)) && !cell.text.isEmpty() &&
                        std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") != 0;
     if (!plain) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -207,17 +263,28 @@ void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
+    // A value that is no length the cell can hold opens no editor: the user
+    // is told why, and the value stays as it is.
+    const QVariant value = index.data(Qt::EditRole);
+    if (const std::optional<std::string> why = WhyNoEditor(value, FRoundTo)) {
+        TApplication::HandleException(std::make_exception_ptr(ELorvanError(*why)));
+        return nullptr;
+    }
     auto* field = new TLorvanCellEditor(parent);
     try {
         field->SetRoundTo(FRoundTo);
         field->SetMode(FMode);
-        // A length the field cannot hold opens no editor: the user is told.
-        field->Open(LengthOf(index.data(Qt::EditRole)).value_or(0.0));
+        field->Open(*OpeningLength(value));
     } catch (...) {
         delete field;
         TApplication::HandleException(std::current_exception());
         return nullptr;
     }
+    field->SetCellCheck([this, cell = QPersistentModelIndex(index)](double inches) {
+        return TakenLength(inches, cell);
+    });
+    FEditors.removeAll(nullptr);
+    FEditors.append(field);
     // Clicks into other cells wait while the entry is refused.
     parent->installEventFilter(const_cast<TLorvanDelegate*>(this));
     return field;
@@ -225,10 +292,14 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void TLorvanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* field = dynamic_cast<TLorvanCellEditor*>(editor);
-    if (field == nullptr)
+    // What the user typed is not thrown away for a value written meanwhile;
+    // a value that is no length leaves the editor as it was.
+    if (field == nullptr || field->Edited())
         return;
-    platform::widgets::GuardedCall(
-        [&] { field->Open(LengthOf(index.data(Qt::EditRole)).value_or(0.0)); });
+    const QVariant value = index.data(Qt::EditRole);
+    if (WhyNoEditor(value, FRoundTo))
+        return;
+    platform::widgets::GuardedCall([&] { field->Open(*OpeningLength(value)); });
 }
 
 void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -244,8 +315,27 @@ void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     // Opening a cell and leaving it leaves a length off the grid as it was.
-    if (field->Typed())
-        model->setData(index, field->DecInch(), Qt::EditRole);
+    if (field->Changed())
+        model->setData(index, field->CellLength(), Qt::EditRole);
+}
+
+bool TLorvanDelegate::TakeInOpenEditor() {
+    FEditors.removeAll(nullptr);
+    for (const QPointer<TLorvanCellEditor>& open : std::as_const(FEditors)) {
+        TLorvanCellEditor* editor = open.data();
+        // A closed editor is hidden until it is deleted.
+        if (!editor->isVisible())
+            continue;
+        if (const std::exception_ptr refusal = editor->TakeIn()) {
+            if (!editor->hasFocus())
+                editor->SetFocus();
+            TApplication::HandleException(refusal);
+            return false;
+        }
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return true;
 }
 
 bool TLorvanDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -306,7 +396,7 @@ bool TLorvanDelegate::ViewEvent(QEvent* event) {
         if (copy)
             CopyCells();
         else
-            PasteIntoCell();
+            PasteIntoCells();
     }
     return true;
 }
@@ -326,21 +416,111 @@ bool TLorvanDelegate::ServesCurrentCell() const {
     return current.isValid() && FView->itemDelegateForIndex(current) == this;
 }
 
+QPoint TLorvanDelegate::ShownPosition(const QModelIndex& index) const {
+    // Where a table shows a cell: its columns and rows may have been moved.
+    if (const auto* table = qobject_cast<const QTableView*>(FView.data()))
+        return {table->horizontalHeader()->visualIndex(index.column()),
+                table->verticalHeader()->visualIndex(index.row())};
+    return {index.column(), index.row()};
+}
+
+QModelIndex TLorvanDelegate::CellBeside(const QModelIndex& anchor, int rows, int columns) const {
+    if (rows == 0 && columns == 0)
+        return anchor;
+    const QAbstractItemModel* model = anchor.model();
+    if (const auto* table = qobject_cast<const QTableView*>(FView.data())) {
+        const QPoint at = ShownPosition(anchor);
+        const int row = table->verticalHeader()->logicalIndex(at.y() + rows);
+        const int column = table->horizontalHeader()->logicalIndex(at.x() + columns);
+        if (row < 0 || column < 0)
+            return {};
+        return model->index(row, column, anchor.parent());
+    }
+    return model->index(anchor.row() + rows, anchor.column() + columns, anchor.parent());
+}
+
 void TLorvanDelegate::CopyCells() const {
     std::vector<lengthedit::CellText> cells;
-    for (const QModelIndex& index : FView->selectionModel()->selectedIndexes())
-        cells.push_back({index.row(), index.column(), ShownText(*FView, index).toStdString()});
+    for (const QModelIndex& index : FView->selectionModel()->selectedIndexes()) {
+        // Hidden rows and columns (and the children of a collapsed branch)
+        // have no place on the screen: what is not shown is not copied.
+        if (!FView->visualRect(index).isValid())
+            continue;
+        const QPoint at = ShownPosition(index);
+        cells.push_back({at.y(), at.x(), ShownText(*FView, index).toStdString()});
+    }
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(lengthedit::CellGridText(std::move(cells))));
 }
 
-void TLorvanDelegate::PasteIntoCell() const {
-    const QModelIndex cell = FView->currentIndex();
-    const std::optional<double> inches = ReadLength(QGuiApplication::clipboard()->text());
-    const bool editable = (cell.flags() & Qt::ItemIsEditable) &&
-                          FView->editTriggers() != QAbstractItemView::NoEditTriggers;
-    if (!inches || !editable || !FView->model()->setData(cell, *inches, Qt::EditRole))
-        QApplication::beep();
+QModelIndex TLorvanDelegate::PasteAnchor(bool grid) const {
+    const QModelIndex current = FView->currentIndex();
+    const QItemSelectionModel* selection = FView->selectionModel();
+    if (!grid || selection == nullptr || !selection->isSelected(current))
+        return current;
+    // A grid goes where a spreadsheet puts it: the top-left selected cell.
+    QModelIndex anchor = current;
+    QPoint corner = ShownPosition(current);
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        const QPoint at = ShownPosition(index);
+        if (at.y() < corner.y() || (at.y() == corner.y() && at.x() < corner.x())) {
+            anchor = index;
+            corner = at;
+        }
+    }
+    return anchor;
+}
+
+void TLorvanDelegate::PasteIntoCells() const {
+    const std::vector<std::vector<std::string>> grid =
+        lengthedit::SplitCellGrid(Utf8Of(QGuiApplication::clipboard()->text()));
+    const bool several = grid.size() > 1 || grid.front().size() > 1;
+    const QModelIndex anchor = PasteAnchor(several);
+    const bool editing = FView->editTriggers() != QAbstractItemView::NoEditTriggers;
+
+    // Every cell is checked before any is written. Persistent indexes follow
+    // their rows when a write sorts the view anew.
+    std::vector<std::pair<QPersistentModelIndex, double>> writes;
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        for (std::size_t column = 0; column < grid[row].size(); ++column) {
+            const QModelIndex cell =
+                CellBeside(anchor, static_cast<int>(row), static_cast<int>(column));
+            const auto* lengths =
+                cell.isValid()
+                    ? qobject_cast<const TLorvanDelegate*>(FView->itemDelegateForIndex(cell))
+                    : nullptr;
+            const bool open = lengths != nullptr && editing &&
+                              (cell.flags() & Qt::ItemIsEditable) &&
+                              FView->visualRect(cell).isValid();
+            const std::optional<double> inches =
+                open ? lengths->ReadLength(QString::fromStdString(grid[row][column]))
+                     : std::nullopt;
+            if (!inches) {
+                platform::widgets::Beep();
+                return;
+            }
+            try {
+                lengths->CheckLength(*inches, cell);
+            } catch (const ELorvanError&) {
+                platform::widgets::Beep();
+                return;
+            }
+            writes.emplace_back(cell, *inches);
+        }
+    }
+    QAbstractItemModel* model = FView->model();
+    std::vector<std::pair<QPersistentModelIndex, QVariant>> before;
+    for (const auto& [cell, inches] : writes)
+        before.emplace_back(cell, cell.data(Qt::EditRole));
+    for (std::size_t at = 0; at < writes.size(); ++at) {
+        if (!model->setData(writes[at].first, writes[at].second, Qt::EditRole)) {
+            // A model that refuses a write gets back what it held.
+            for (std::size_t written = 0; written < at; ++written)
+                model->setData(before[written].first, before[written].second, Qt::EditRole);
+            platform::widgets::Beep();
+            return;
+        }
+    }
 }
 
 // The delegate's meta-object code is compiled here rather than with the rest

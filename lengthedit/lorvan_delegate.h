@@ -1,10 +1,14 @@
 // TLorvanDelegate: lengths in Qt's item views. The model holds a length as a
-// double number of inches in its edit role; the cell shows it as a written
-// length (5' 6 1/2", 66.5", 5.541667') and edits it in a TMaskLorvan.
+// number of inches in its edit role; the cell shows it as a written length
+// (5' 6 1/2", 66.5", 5.541667') and edits it in a TMaskLorvan. A cell lives
+// on the grid of 1/RoundTo inch: whatever goes in (the editor's entry, a
+// paste) is rounded to it as it is written, so what the cell shows, copies
+// and holds is one length.
 #pragma once
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -13,6 +17,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class TLorvanCellEditor;
 
 class TLorvanDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -20,9 +25,14 @@ class TLorvanDelegate : public QStyledItemDelegate {
     Q_PROPERTY(int Mode READ Mode WRITE SetMode)
 
 public:
-    // With a view as parent, Ctrl+C on the view copies the selected cells as
-    // text (the written lengths for the cells of this delegate) and Ctrl+V
-    // puts a written length into the current cell, or beeps.
+    // With a view as parent, Ctrl+C on the view copies the selected cells
+    // that the view shows as text (the written lengths for the cells of
+    // length delegates) and Ctrl+V on a cell of this delegate pastes written
+    // lengths: one into the current cell, or a grid of them (cells parted by
+    // tabs, rows by line breaks) cell by cell rightwards and downwards from
+    // the top-left cell of the selection. All or nothing: any cell that is
+    // not there, hidden, read-only, of no length delegate, or that does not
+    // take its text beeps and writes nothing.
     explicit TLorvanDelegate(QObject* parent = nullptr);
 
     // Lengths are shown, edited and pasted to the nearest 1/RoundTo inch;
@@ -37,11 +47,25 @@ public:
     void SetMode(int value);
 
     // The written length of a model value: nothing for a value that is no
-    // number, or a length the field cannot hold.
+    // number, or a length the field cannot hold. Numbers of every integer
+    // and floating type are inches, and so is a text that is exactly a
+    // number ("66.5", "-3", with "." or the user's decimal separator, and
+    // nothing else: lengthedit::ReadPlainNumber). A bool, a character and
+    // any other text are no number: shown as they are, they open no editor
+    // and say why. An empty cell (no value) opens at 0 to be filled in.
     std::optional<QString> WrittenLength(const QVariant& value) const;
-    // The length a pasted text writes, rounded to 1/RoundTo inch; nothing
-    // when it is no written length or one the field cannot hold.
+    // The length a pasted text writes, as a cell holds it (rounded to
+    // 1/RoundTo inch, lengthedit::CellLength); nothing when it is no written
+    // length or one the field cannot hold.
     std::optional<double> ReadLength(const QString& text) const;
+
+    // Takes in the entry of an open editor of this delegate as Return would,
+    // for a program about to do what would close the editor (adding or
+    // removing rows, saving). True when no editor is open, or its entry reads
+    // and the cell takes it: then it is written (if changed) and the editor
+    // closes. False when it is refused: the message is shown once and the
+    // editor stays open with its text and the focus.
+    bool TakeInOpenEditor();
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     // As the style paints a cell; a written length that fits is drawn from
@@ -57,25 +81,44 @@ public:
                       const QModelIndex& index) const override;
 
 protected:
+    // Refuses a length this table does not take by throwing
+    // lengthedit::ELorvanError with the message to show; the default takes
+    // every length the field can hold. `inches` is on the grid, as the cell
+    // would hold it. Asked on every way a changed length goes into a cell:
+    // the editor's commit (refused as a refused entry is: the message once,
+    // the editor open with its text and the focus, nothing written) and a
+    // paste (a beep, nothing written). A cell only looked at is not asked.
+    virtual void CheckLength(double inches, const QModelIndex& index) const;
+
     // The text comes from the edit role, right-aligned like any number.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    bool EditorEvent(class TLorvanCellEditor* editor, QEvent* event);
+    bool EditorEvent(TLorvanCellEditor* editor, QEvent* event);
     bool ViewportEvent(QWidget* viewport, QEvent* event) const;
     bool ViewEvent(QEvent* event);
-    // The text of the selected cells, and a paste into the current cell.
+    // The text of the selected cells, and a paste into the cells.
     void CopyCells() const;
-    void PasteIntoCell() const;
+    void PasteIntoCells() const;
     bool SelectionHasLengths() const;
     bool ServesCurrentCell() const;
+    // The length the cell at `index` takes for a length the editor read, or
+    // ELorvanError.
+    double TakenLength(double inches, const QModelIndex& index) const;
+    // Where the paste of a grid begins.
+    QModelIndex PasteAnchor(bool grid) const;
+    // The cell `rows` below and `columns` right of `anchor` as the view
+    // shows them; invalid when there is none.
+    QModelIndex CellBeside(const QModelIndex& anchor, int rows, int columns) const;
+    QPoint ShownPosition(const QModelIndex& index) const;
 
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
     std::int32_t FRoundTo = 16;
     std::int32_t FMode = 0;
     QPointer<QAbstractItemView> FView;
+    mutable QList<QPointer<TLorvanCellEditor>> FEditors;
     mutable QHash<QString, QStaticText> FLaidOut;
     mutable QFont FLaidOutFont;
 };

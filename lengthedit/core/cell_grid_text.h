@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lengthedit {
@@ -17,5 +18,11 @@ struct CellText {
 // the rows by a newline, no newline after the last. Rows and columns without
 // a cell leave no gap.
 std::string CellGridText(std::vector<CellText> Cells);
+
+// A clipboard text as rows of cells: rows end at a line break ("\n", "\r\n"
+// or "\r"), cells at a tab. One line break at the very end closes the last
+// row and starts none; every other tab and line break parts two cells, empty
+// ones included. A text without either is one cell; so is an empty text.
+std::vector<std::vector<std::string>> SplitCellGrid(std::string_view Text);
 
 } // namespace lengthedit

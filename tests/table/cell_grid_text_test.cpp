@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using lengthedit::CellGridText;
@@ -19,6 +22,43 @@ TEST(CellGridText, OneCellIsItsTextAlone) {
 
 TEST(CellGridText, EmptyCellsKeepTheirPlace) {
     EXPECT_EQ("\t\n", CellGridText({{0, 0, ""}, {0, 1, ""}, {1, 0, ""}}));
+}
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<std::string>> rows;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplitsIntoCells : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitsIntoCells, ByTabsAndLineBreaks) {
+    EXPECT_EQ(GetParam().rows, lengthedit::SplitCellGrid(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SplitsIntoCells,
+    testing::Values(SplitCase{"one cell", "5' 6\"", {{"5' 6\""}}}, SplitCase{"empty", "", {{""}}},
+                    SplitCase{"one trailing line break", "5' 6\"\n", {{"5' 6\""}}},
+                    SplitCase{"trailing CR LF", "5' 6\"\r\n", {{"5' 6\""}}},
+                    SplitCase{"two trailing line breaks", "5'\n\n", {{"5'"}, {""}}},
+                    SplitCase{"a row", "1.041667'\t1", {{"1.041667'", "1"}}},
+                    SplitCase{"a column", "1'\n2'", {{"1'"}, {"2'"}}},
+                    SplitCase{"CR LF rows", "1'\r\n2'\r3'", {{"1'"}, {"2'"}, {"3'"}}},
+                    SplitCase{"a grid", "a\t1'\nb\t2'\n", {{"a", "1'"}, {"b", "2'"}}},
+                    SplitCase{"ragged", "a\nb\t\t", {{"a"}, {"b", "", ""}}},
+                    SplitCase{"a line break first", "\n5'", {{""}, {"5'"}}}));
+
+// A copy splits back into the cells it was made of.
+TEST(SplitCellGrid, ReadsBackWhatCellGridTextWrote) {
+    const std::string text =
+        CellGridText({{0, 0, "a"}, {0, 1, "5' 6\""}, {1, 0, ""}, {1, 1, "1/2\""}});
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"a", "5' 6\""}, {"", "1/2\""}}),
+              lengthedit::SplitCellGrid(text));
 }
 
 } // namespace
