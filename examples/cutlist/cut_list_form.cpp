@@ -1,43 +1,68 @@
 #include "cut_list_form.h"
 
+#include "cut_list_file.h"
 #include "cut_list_totals.h"
 #include "quantity_delegate.h"
+#include "size_delegate.h"
 
-#include "lengthedit/lorvan_delegate.h"
+#include "lengthedit/core/lorvan_error.h"
 #include "platform/regional_settings.h"
+#include "platform/widgets/beep.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <set>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int kRoundTo = 16;
 
-QList<QStandardItem*> PieceRow(const QString& name, const QVariant& width, const QVariant& length,
-                               int quantity) {
-    auto* widthItem = new QStandardItem;
-    widthItem->setData(width, Qt::EditRole);
-    auto* lengthItem = new QStandardItem;
-    lengthItem->setData(length, Qt::EditRole);
-    auto* quantityItem = new QStandardItem;
-    quantityItem->setData(quantity, Qt::EditRole);
-    return {new QStandardItem(name), widthItem, lengthItem, quantityItem};
+std::optional<double> SizeOf(const QVariant& value) {
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+cutlist::ListedPiece Listed(const TPieceModel::Piece& piece) {
+    const QVariant quantity = piece[TPieceModel::kQuantity];
+    return {piece[TPieceModel::kName].toString().toStdString(), SizeOf(piece[TPieceModel::kWidth]),
+            SizeOf(piece[TPieceModel::kLength]),
+            quantity.isValid() ? std::optional<int>(quantity.toInt()) : std::nullopt};
+}
+
+TPieceModel::Piece FromListed(const cutlist::ListedPiece& listed) {
+    auto value = [](const auto& held) { return held ? QVariant(*held) : QVariant(); };
+    return {QString::fromStdString(listed.name), value(listed.widthInches),
+            value(listed.lengthInches), value(listed.quantity)};
+}
+
+QString FileName(const QString& path) {
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
 
-TfrmCutList::TfrmCutList(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(tr("Cut list"));
+TfrmCutList::TfrmCutList(QWidget* parent)
+    : QMainWindow(parent), undoStack(&undo_), pieces_(&undo_, kRoundTo) {
     pieces_.setHorizontalHeaderLabels({tr("Name"), tr("Width"), tr("Length"), tr("Quantity")});
+    pieces_.horizontalHeaderItem(kQuantity)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(&pieces_);
@@ -46,13 +71,15 @@ TfrmCutList::TfrmCutList(QWidget* parent) : QMainWindow(parent) {
 
     gridPieces = new QTableView;
     gridPieces->setModel(sorted);
-    widths = new TLorvanDelegate(gridPieces);
-    lengths = new TLorvanDelegate(gridPieces);
+    widths = new TSizeDelegate(tr("Width"), gridPieces);
+    lengths = new TSizeDelegate(tr("Length"), gridPieces);
     widths->SetRoundTo(kRoundTo);
     lengths->SetRoundTo(kRoundTo);
     gridPieces->setItemDelegateForColumn(kWidth, widths);
     gridPieces->setItemDelegateForColumn(kLength, lengths);
     gridPieces->setItemDelegateForColumn(kQuantity, new TQuantityDelegate(gridPieces));
+    // After the delegates' own filters, so that it sees a paste first.
+    gridPieces->installEventFilter(this);
     gridPieces->setSortingEnabled(true);
     gridPieces->sortByColumn(-1, Qt::AscendingOrder); // as entered until a header is clicked
     gridPieces->horizontalHeader()->setStretchLastSection(true);
@@ -60,18 +87,8 @@ TfrmCutList::TfrmCutList(QWidget* parent) : QMainWindow(parent) {
     gridPieces->setColumnWidth(kWidth, 120);
     gridPieces->setColumnWidth(kLength, 120);
 
-    actAddPiece = new QAction(tr("Add piece"), this);
-    actAddPiece->setShortcut(Qt::Key_Insert);
-    actAddPiece->setToolTip(tr("Add a piece after the current one (Insert)"));
-    actRemovePiece = new QAction(tr("Remove piece"), this);
-    actRemovePiece->setShortcut(QKeySequence::Delete);
-    actRemovePiece->setToolTip(tr("Remove the selected pieces (Delete)"));
-    connect(actAddPiece, &QAction::triggered, this, &TfrmCutList::AddPieceHere);
-    connect(actRemovePiece, &QAction::triggered, this, &TfrmCutList::RemovePieces);
-    QToolBar* tools = addToolBar(tr("Pieces"));
-    tools->setMovable(false);
-    tools->addAction(actAddPiece);
-    tools->addAction(actRemovePiece);
+    CreateActions();
+    CreateMenusAndTools();
 
     lblArea = new QLabel;
     lblLength = new QLabel;
@@ -89,21 +106,117 @@ TfrmCutList::TfrmCutList(QWidget* parent) : QMainWindow(parent) {
     connect(&pieces_, &QAbstractItemModel::dataChanged, this, &TfrmCutList::UpdateTotals);
     connect(&pieces_, &QAbstractItemModel::rowsInserted, this, &TfrmCutList::UpdateTotals);
     connect(&pieces_, &QAbstractItemModel::rowsRemoved, this, &TfrmCutList::UpdateTotals);
+    connect(&undo_, &QUndoStack::cleanChanged, this, &TfrmCutList::UpdateTitle);
     UpdateTotals();
+    UpdateTitle();
+}
+
+void TfrmCutList::CreateActions() {
+    auto action = [this](const QString& text, const QList<QKeySequence>& keys, const QString& tip,
+                         const std::function<void()>& work) {
+        auto* made = new QAction(text, this);
+        made->setShortcuts(keys);
+        made->setToolTip(tip);
+        connect(made, &QAction::triggered, this, work);
+        return made;
+    };
+    actNew = action(tr("&New"), {QKeySequence::New}, tr("Start a new cut list (Ctrl+N)"),
+                    [this] { NewList(); });
+    actOpen = action(tr("&Open..."), {QKeySequence::Open}, tr("Open a cut list (Ctrl+O)"),
+                     [this] { OpenChosen(); });
+    actSave = action(tr("&Save"), {QKeySequence::Save}, tr("Save the cut list (Ctrl+S)"),
+                     [this] { Save(); });
+    actSaveAs = action(tr("Save &As..."), {QKeySequence::SaveAs},
+                       tr("Save the cut list in another file"), [this] { SaveAs(); });
+    actClose =
+        action(tr("&Close"), {QKeySequence::Close}, tr("Close the cut list"), [this] { close(); });
+
+    actUndo = action(tr("&Undo"), {QKeySequence::Undo}, tr("Undo the last change (Ctrl+Z)"),
+                     [this] { Undo(); });
+    // Ctrl+Y as well, where the desktop's redo is Ctrl+Shift+Z alone.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.push_back(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    actRedo = action(tr("&Redo"), redoKeys, tr("Redo what was undone (Ctrl+Shift+Z)"),
+                     [this] { Redo(); });
+    actUndo->setEnabled(false);
+    actRedo->setEnabled(false);
+    connect(&undo_, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&undo_, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    connect(&undo_, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
+        actUndo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    });
+    connect(&undo_, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
+        actRedo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+    });
+
+    actAddPiece =
+        action(tr("Add piece"), {QKeySequence(Qt::Key_Insert)},
+               tr("Add a piece after the current one (Insert)"), [this] { AddPieceHere(); });
+    actRemovePiece = action(
+        tr("Remove piece"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        tr("Remove the pieces of the selected rows (Ctrl+Delete)"), [this] { RemovePieces(); });
+    actClearCells =
+        action(tr("Clear"), {QKeySequence::Delete},
+               tr("Empty the selected sizes and quantities (Delete)"), [this] { ClearCells(); });
+}
+
+void TfrmCutList::CreateMenusAndTools() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(actNew);
+    file->addAction(actOpen);
+    file->addAction(actSave);
+    file->addAction(actSaveAs);
+    file->addSeparator();
+    file->addAction(actClose);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(actUndo);
+    edit->addAction(actRedo);
+    edit->addSeparator();
+    edit->addAction(actAddPiece);
+    edit->addAction(actRemovePiece);
+    edit->addAction(actClearCells);
+
+    QToolBar* tools = addToolBar(tr("Pieces"));
+    tools->setMovable(false);
+    tools->addAction(actUndo);
+    tools->addAction(actRedo);
+    tools->addSeparator();
+    tools->addAction(actAddPiece);
+    tools->addAction(actRemovePiece);
 }
 
 void TfrmCutList::AddPiece(const QString& name, double widthInches, double lengthInches,
                            int quantity) {
-    pieces_.appendRow(PieceRow(name, widthInches, lengthInches, quantity));
+    pieces_.InsertPiece(pieces_.rowCount(), {name, widthInches, lengthInches, quantity});
+}
+
+QModelIndex TfrmCutList::SourceIndex(const QModelIndex& shown) const {
+    return static_cast<QSortFilterProxyModel*>(gridPieces->model())->mapToSource(shown);
+}
+
+bool TfrmCutList::TakeInEditors() {
+    if (!widths->TakeInOpenEditor() || !lengths->TakeInOpenEditor())
+        return false;
+    // A name or a quantity being edited goes in as it stands.
+    const QModelIndex current = gridPieces->currentIndex();
+    if (QWidget* editor = gridPieces->indexWidget(current)) {
+        QAbstractItemDelegate* delegate = gridPieces->itemDelegateForIndex(current);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return true;
 }
 
 void TfrmCutList::AddPieceHere() {
-    QAbstractItemModel* shown = gridPieces->model();
+    if (!TakeInEditors())
+        return;
     const QModelIndex current = gridPieces->currentIndex();
-    auto* sorted = static_cast<QSortFilterProxyModel*>(shown);
-    const int at = current.isValid() ? sorted->mapToSource(current).row() + 1 : pieces_.rowCount();
-    // No length yet: the cells stay empty until one is typed.
-    pieces_.insertRow(at, PieceRow(tr("Piece %1").arg(++named_), QVariant(), QVariant(), 1));
+    const int at = current.isValid() ? SourceIndex(current).row() + 1 : pieces_.rowCount();
+    // No size yet: the cells stay empty until one is typed.
+    pieces_.InsertPiece(at, {tr("Piece %1").arg(++named_), QVariant(), QVariant(), 1});
+    const auto* sorted = static_cast<QSortFilterProxyModel*>(gridPieces->model());
     const QModelIndex name = sorted->mapFromSource(pieces_.index(at, kName));
     gridPieces->setCurrentIndex(name);
     gridPieces->setFocus();
@@ -111,15 +224,195 @@ void TfrmCutList::AddPieceHere() {
 }
 
 void TfrmCutList::RemovePieces() {
-    auto* sorted = static_cast<QSortFilterProxyModel*>(gridPieces->model());
-    std::set<int> rows;
+    if (!TakeInEditors())
+        return;
+    std::vector<int> rows;
     for (const QModelIndex& index : gridPieces->selectionModel()->selectedIndexes())
-        rows.insert(sorted->mapToSource(index).row());
+        rows.push_back(SourceIndex(index).row());
     if (rows.empty() && gridPieces->currentIndex().isValid())
-        rows.insert(sorted->mapToSource(gridPieces->currentIndex()).row());
-    // From the bottom up, so that the rows still to go keep their numbers.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        pieces_.removeRow(*row);
+        rows.push_back(SourceIndex(gridPieces->currentIndex()).row());
+    if (rows.empty()) {
+        platform::widgets::Beep();
+        return;
+    }
+    pieces_.RemovePieces(rows);
+}
+
+void TfrmCutList::ClearCells() {
+    if (!TakeInEditors())
+        return;
+    QModelIndexList cells;
+    for (const QModelIndex& index : gridPieces->selectionModel()->selectedIndexes())
+        if (index.column() != kName)
+            cells.push_back(SourceIndex(index));
+    // Names are not cleared: a piece keeps one.
+    if (cells.isEmpty()) {
+        platform::widgets::Beep();
+        return;
+    }
+    pieces_.ClearCells(cells);
+}
+
+void TfrmCutList::Undo() {
+    if (TakeInEditors())
+        undo_.undo();
+}
+
+void TfrmCutList::Redo() {
+    if (TakeInEditors())
+        undo_.redo();
+}
+
+bool TfrmCutList::eventFilter(QObject* object, QEvent* event) {
+    if (object != gridPieces || event->type() != QEvent::KeyPress || pasting_ ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return QMainWindow::eventFilter(object, event);
+    // The paste goes on to the view and its delegates as it would have,
+    // its cells gathered into one step.
+    struct Pasting {
+        TfrmCutList& form;
+        explicit Pasting(TfrmCutList& form) : form(form) {
+            form.pasting_ = true;
+            form.pieces_.BeginStep(TfrmCutList::tr("Paste"));
+        }
+        ~Pasting() {
+            form.pieces_.EndStep();
+            form.pasting_ = false;
+        }
+    } pasting(*this);
+    QCoreApplication::sendEvent(gridPieces, event);
+    return true;
+}
+
+void TfrmCutList::closeEvent(QCloseEvent* event) {
+    if (TakeInEditors() && MaySetListAside())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmCutList::MaySetListAside() {
+    if (undo_.isClean())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Cut list"),
+                    tr("The cut list has changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(tr("Save them first?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmCutList::NewList() {
+    if (!TakeInEditors() || !MaySetListAside())
+        return false;
+    pieces_.ReplacePieces({});
+    undo_.clear();
+    path_.clear();
+    named_ = 0;
+    UpdateTitle();
+    return true;
+}
+
+bool TfrmCutList::OpenFile(const QString& path) {
+    return TakeInEditors() && MaySetListAside() && ReadFile(path);
+}
+
+void TfrmCutList::OpenChosen() {
+    if (!TakeInEditors() || !MaySetListAside())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open cut list"), QFileInfo(path_).path(), tr("Cut lists (*.csv);;All files (*)"));
+    if (!path.isEmpty())
+        ReadFile(path);
+}
+
+bool TfrmCutList::ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowFileError(tr("Cannot open \"%1\": %2.").arg(FileName(path), file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ShowFileError(tr("Cannot read \"%1\": %2.").arg(FileName(path), file.errorString()));
+        return false;
+    }
+    const cutlist::CutListReading reading = cutlist::ReadCutList(
+        std::string_view(bytes.constData(), bytes.size()), kRoundTo, platform::DecimalSeparator());
+    if (reading.refusal) {
+        ShowFileError(tr("\"%1\" is not a cut list.\n%2")
+                          .arg(FileName(path), QString::fromStdString(reading.refusal->Text())));
+        return false;
+    }
+    std::vector<TPieceModel::Piece> pieces;
+    for (const cutlist::ListedPiece& listed : reading.pieces)
+        pieces.push_back(FromListed(listed));
+    pieces_.ReplacePieces(pieces);
+    undo_.clear();
+    path_ = path;
+    named_ = 0;
+    UpdateTitle();
+    return true;
+}
+
+bool TfrmCutList::Save() {
+    return path_.isEmpty() ? SaveAs() : SaveFile(path_);
+}
+
+bool TfrmCutList::SaveAs() {
+    if (!TakeInEditors())
+        return false;
+    QString path = QFileDialog::getSaveFileName(this, tr("Save cut list"), path_,
+                                                tr("Cut lists (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".csv";
+    return SaveFile(path);
+}
+
+bool TfrmCutList::SaveFile(const QString& path) {
+    if (!TakeInEditors())
+        return false;
+    std::vector<cutlist::ListedPiece> listed;
+    for (int row = 0; row < pieces_.rowCount(); ++row)
+        listed.push_back(Listed(pieces_.PieceAt(row)));
+    std::string text;
+    try {
+        text = cutlist::WriteCutList(listed, kRoundTo, platform::DecimalSeparator());
+    } catch (const std::invalid_argument& error) {
+        ShowFileError(tr("Cannot save \"%1\": %2.").arg(FileName(path), error.what()));
+        return false;
+    }
+    QSaveFile file(path);
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size ||
+        !file.commit()) {
+        ShowFileError(tr("Cannot save \"%1\": %2.").arg(FileName(path), file.errorString()));
+        return false;
+    }
+    path_ = path;
+    undo_.setClean();
+    UpdateTitle();
+    return true;
+}
+
+void TfrmCutList::ShowFileError(const QString& text) {
+    QMessageBox::warning(this, tr("Cut list"), text);
+}
+
+void TfrmCutList::UpdateTitle() {
+    const QString name = path_.isEmpty() ? tr("Untitled") : FileName(path_);
+    setWindowTitle(tr("%1[*] - Cut list").arg(name));
+    setWindowModified(!undo_.isClean());
 }
 
 void TfrmCutList::UpdateTotals() {

@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
     form.AddPiece(QObject::tr("Shelf"), 11.25, 34.5, 4);
     form.AddPiece(QObject::tr("Top"), 11.25, 36.0, 1);
     form.AddPiece(QObject::tr("Back"), 35.25, 71.25, 1);
+    // Where the user starts: nothing to undo, nothing unsaved.
+    form.undoStack->clear();
     form.show();
     return application.exec();
 }

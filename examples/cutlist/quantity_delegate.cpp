@@ -1,17 +1,20 @@
 #include "quantity_delegate.h"
 
+#include "cut_list_file.h"
+
 #include <QSpinBox>
-
-namespace {
-
-constexpr int kMostPieces = 9999;
-
-} // namespace
 
 QWidget* TQuantityDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex&) const {
     auto* box = new QSpinBox(parent);
-    box->setRange(0, kMostPieces);
+    box->setRange(0, cutlist::kMostPieces);
     box->setFrame(false);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return box;
+}
+
+void TQuantityDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }

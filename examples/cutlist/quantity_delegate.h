@@ -1,4 +1,5 @@
-// The quantity column: a spin box from 0 up, nothing negative.
+// The quantity column: a spin box from 0 up, nothing negative; quantities
+// right-aligned, as numbers are.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -9,4 +10,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };

@@ -1,0 +1,283 @@
+#include "cut_list_file.h"
+
+#include "piece_size.h"
+
+#include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/written_length.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace cutlist {
+
+const char* const kCutListHeader = "Name,Width,Length,Quantity";
+
+namespace {
+
+constexpr std::size_t kFieldsPerLine = 4;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One line of the file as fields, and the line of the file it starts on (a
+// quoted field may hold line breaks).
+struct Record {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+bool NeedsQuotes(const std::string& field) {
+    return field.find_first_of(",\"\r\n") != std::string::npos;
+}
+
+// Where the first byte lies that starts no well-formed UTF-8 character.
+std::size_t FirstNonUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t size = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            size = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            size = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            size = 4, code = lead & 0x07, least = 0x10000;
+        } else {
+            return at;
+        }
+        if (text.size() - at < size)
+            return at;
+        for (std::size_t next = 1; next < size; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if ((byte & 0xC0) != 0x80)
+                return at;
+            code = (code << 6) | (byte & 0x3F);
+        }
+        // Overlong forms, surrogates and what lies beyond Unicode are no text.
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return at;
+        at += size;
+    }
+    return std::string_view::npos;
+}
+
+int LineAt(std::string_view text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+// Splits a text into records. A field in double quotes holds its commas and
+// line breaks, a doubled quote being one; a quote inside a field that does
+// not start with one is taken as it stands.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view text) : text_(text) {}
+
+    std::optional<CutListRefusal> ReadAll(std::vector<Record>& records) {
+        while (at_ < text_.size()) {
+            Record record{line_, {}};
+            if (std::optional<CutListRefusal> refusal = ReadFields(record.fields))
+                return refusal;
+            records.push_back(std::move(record));
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool AtLineEnd() const {
+        return text_[at_] == '\n' ||
+               (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n');
+    }
+    bool AtFieldEnd() const { return at_ == text_.size() || text_[at_] == ',' || AtLineEnd(); }
+
+    std::optional<CutListRefusal> ReadFields(std::vector<std::string>& fields) {
+        for (;;) {
+            std::string field;
+            if (at_ < text_.size() && text_[at_] == '"') {
+                if (std::optional<CutListRefusal> refusal = ReadQuoted(field))
+                    return refusal;
+            } else {
+                while (!AtFieldEnd())
+                    field += text_[at_++];
+            }
+            fields.push_back(std::move(field));
+            if (at_ == text_.size())
+                return std::nullopt;
+            if (text_[at_] == ',') {
+                ++at_;
+                continue;
+            }
+            at_ += text_[at_] == '\r' ? 2 : 1;
+            ++line_;
+            return std::nullopt;
+        }
+    }
+
+    std::optional<CutListRefusal> ReadQuoted(std::string& field) {
+        const int opened = line_;
+        ++at_;
+        for (;;) {
+            if (at_ == text_.size())
+                return CutListRefusal{opened, "A field that opens with a double quote is not "
+                                              "closed by one"};
+            const char c = text_[at_++];
+            if (c == '"') {
+                if (at_ < text_.size() && text_[at_] == '"') {
+                    field += '"';
+                    ++at_;
+                    continue;
+                }
+                break;
+            }
+            if (c == '\n')
+                ++line_;
+            field += c;
+        }
+        if (!AtFieldEnd())
+            return CutListRefusal{line_, "A field in double quotes has more text after its "
+                                         "closing quote"};
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+};
+
+bool IsBlank(const Record& record) {
+    return record.fields.size() == 1 && record.fields[0].empty();
+}
+
+std::optional<std::string> LengthField(std::optional<double> inches, std::int32_t RoundTo,
+                                       char DecimalSeparator) {
+    if (!inches)
+        return std::string();
+    return lengthedit::WriteLength(*inches, lengthedit::kFeetInchMode, RoundTo, DecimalSeparator);
+}
+
+// A width or length field: nothing when empty, else a size a piece can have.
+std::optional<CutListRefusal> ReadSize(const std::string& field, std::string_view What,
+                                       std::string_view what, int line, std::int32_t RoundTo,
+                                       char DecimalSeparator, std::optional<double>& size) {
+    if (field.empty())
+        return std::nullopt;
+    size = lengthedit::ReadWrittenLength(field, RoundTo, DecimalSeparator);
+    if (!size)
+        return CutListRefusal{line, "The " + std::string(what) + " \"" + field +
+                                        "\" does not read as a length"};
+    if (std::optional<std::string> refusal = SizeRefusal(What, *size, RoundTo))
+        return CutListRefusal{line, *refusal};
+    return std::nullopt;
+}
+
+std::optional<CutListRefusal> ReadQuantity(const std::string& field, int line,
+                                           std::optional<int>& quantity) {
+    if (field.empty())
+        return std::nullopt;
+    int value = 0;
+    const char* end = field.data() + field.size();
+    const bool digits =
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto read = std::from_chars(field.data(), end, value);
+    if (!digits || read.ec != std::errc() || read.ptr != end || value > kMostPieces)
+        return CutListRefusal{line, "The quantity \"" + field +
+                                        "\" is not a whole number from 0 to " +
+                                        std::to_string(kMostPieces)};
+    quantity = value;
+    return std::nullopt;
+}
+
+std::optional<CutListRefusal> ReadPiece(const Record& record, std::int32_t RoundTo,
+                                        char DecimalSeparator, ListedPiece& piece) {
+    if (record.fields.size() != kFieldsPerLine)
+        return CutListRefusal{record.line, std::to_string(kFieldsPerLine) + " fields expected, " +
+                                               std::to_string(record.fields.size()) + " found"};
+    piece.name = record.fields[0];
+    if (auto refusal = ReadSize(record.fields[1], "Width", "width", record.line, RoundTo,
+                                DecimalSeparator, piece.widthInches))
+        return refusal;
+    if (auto refusal = ReadSize(record.fields[2], "Length", "length", record.line, RoundTo,
+                                DecimalSeparator, piece.lengthInches))
+        return refusal;
+    return ReadQuantity(record.fields[3], record.line, piece.quantity);
+}
+
+} // namespace
+
+std::string CutListRefusal::Text() const {
+    return "Line " + std::to_string(line) + ": " + reason + ".";
+}
+
+std::string CsvLine(const std::vector<std::string>& Fields) {
+    std::string line;
+    for (std::size_t at = 0; at < Fields.size(); ++at) {
+        if (at > 0)
+            line += ',';
+        const std::string& field = Fields[at];
+        if (!NeedsQuotes(field)) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (char c : field) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
+}
+
+std::string WriteCutList(const std::vector<ListedPiece>& Pieces, std::int32_t RoundTo,
+                         char DecimalSeparator) {
+    std::string text = std::string(kCutListHeader) + "\r\n";
+    for (const ListedPiece& piece : Pieces) {
+        const std::optional<std::string> width =
+            LengthField(piece.widthInches, RoundTo, DecimalSeparator);
+        const std::optional<std::string> length =
+            LengthField(piece.lengthInches, RoundTo, DecimalSeparator);
+        if (!width || !length)
+            throw std::invalid_argument("The piece \"" + piece.name +
+                                        "\" has a size that cannot be written");
+        const std::string quantity = piece.quantity ? std::to_string(*piece.quantity) : "";
+        text += CsvLine({piece.name, *width, *length, quantity}) + "\r\n";
+    }
+    return text;
+}
+
+CutListReading ReadCutList(std::string_view Utf8Text, std::int32_t RoundTo, char DecimalSeparator) {
+    if (Utf8Text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        Utf8Text.remove_prefix(kByteOrderMark.size());
+    CutListReading reading;
+    if (const std::size_t at = FirstNonUtf8(Utf8Text); at != std::string_view::npos) {
+        reading.refusal = CutListRefusal{LineAt(Utf8Text, at), "The text is not UTF-8"};
+        return reading;
+    }
+    std::vector<Record> records;
+    if ((reading.refusal = RecordReader(Utf8Text).ReadAll(records)))
+        return reading;
+    std::erase_if(records, IsBlank);
+    const std::vector<std::string> header = {"Name", "Width", "Length", "Quantity"};
+    if (records.empty() || records.front().fields != header) {
+        const int line = records.empty() ? 1 : records.front().line;
+        reading.refusal =
+            CutListRefusal{line, "The first line must be " + std::string(kCutListHeader)};
+        return reading;
+    }
+    for (auto record = records.begin() + 1; record != records.end(); ++record) {
+        ListedPiece piece;
+        if ((reading.refusal = ReadPiece(*record, RoundTo, DecimalSeparator, piece))) {
+            reading.pieces.clear();
+            return reading;
+        }
+        reading.pieces.push_back(std::move(piece));
+    }
+    return reading;
+}
+
+} // namespace cutlist

@@ -1,0 +1,15 @@
+#include "size_delegate.h"
+
+#include "piece_size.h"
+
+#include "lengthedit/core/lorvan_error.h"
+
+TSizeDelegate::TSizeDelegate(const QString& what, QObject* parent)
+    : TLorvanDelegate(parent), what_(what) {}
+
+void TSizeDelegate::CheckLength(double inches, const QModelIndex& index) const {
+    if (const std::optional<std::string> refusal =
+            cutlist::SizeRefusal(what_.toStdString(), inches, RoundTo()))
+        throw lengthedit::ELorvanError(*refusal + ".");
+    TLorvanDelegate::CheckLength(inches, index);
+}

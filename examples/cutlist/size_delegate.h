@@ -1,0 +1,21 @@
+// The width and length columns: lengths through TLorvanDelegate, a piece's
+// size only, more than 0" (cutlist::SizeRefusal).
+#pragma once
+
+#include "lengthedit/lorvan_delegate.h"
+
+#include <QString>
+
+class TSizeDelegate : public TLorvanDelegate {
+    Q_OBJECT
+public:
+    // What names the size in a refusal: "Width must be more than 0\"." (the
+    // full stop written here, as none is added after a closing inch mark).
+    TSizeDelegate(const QString& what, QObject* parent);
+
+protected:
+    void CheckLength(double inches, const QModelIndex& index) const override;
+
+private:
+    QString what_;
+};
