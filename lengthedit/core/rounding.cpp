@@ -12,6 +12,9 @@ namespace {
 // double nearest to 0.49999".
 constexpr double kNearestToRoundingThreshold = 0.49999;
 
+// Counts of steps up to here are whole numbers in a double.
+constexpr double kExactSteps = 9007199254740992.0; // 2^53
+
 } // namespace
 
 double RoundToIncrement(double Value, double Increment) {
@@ -42,7 +45,18 @@ double RoundToSteps(double Inches, std::int32_t RoundTo) {
         if (steps == std::trunc(steps))
             return Inches;
     }
-    return RoundToIncrement(Inches, increment);
+    const double rounded = RoundToIncrement(Inches, increment);
+    // The steps times an inexact 1/RoundTo can land an ulp beside the double
+    // nearest the length (2989 times 1/49 is not -61), and that double, once
+    // written and read back, rounds to itself too: a length would have two
+    // values. The one nearest steps / RoundTo is the only one kept.
+    if (std::isfinite(rounded) && RoundTo >= 1 && RoundTo < 2048 &&
+        std::fabs(rounded) < kExactSteps / RoundTo) {
+        const long double steps = std::roundl(static_cast<long double>(rounded) * RoundTo);
+        const double nearest = static_cast<double>(steps) / static_cast<double>(RoundTo);
+        return std::copysign(nearest, rounded);
+    }
+    return rounded;
 }
 
 double IncrementOf(std::int32_t RoundTo) {

@@ -19,7 +19,9 @@ double RoundToIncrement(double Value, double Increment);
 // that is exactly a whole number of steps stays bit for bit: 1/RoundTo has
 // no exact double when RoundTo is not a power of two, and RoundToIncrement
 // would move 14400 inches at 1/49 to 14399.999999999998. Any other length
-// goes through RoundToIncrement with IncrementOf(RoundTo).
+// takes the number of steps RoundToIncrement with IncrementOf(RoundTo) rounds
+// it to, and comes back as the double nearest that many steps of 1/RoundTo,
+// so that one length has one double however it was reached.
 double RoundToSteps(double Inches, std::int32_t RoundTo);
 
 // 1 / RoundTo as a double; throws platform::EZeroDivide for 0.

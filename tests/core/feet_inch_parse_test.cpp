@@ -37,48 +37,46 @@ TEST_P(FeetInchAcceptedTest, ReadsTheExactLength) {
 //                                  "123456789012345"
 INSTANTIATE_TEST_SUITE_P(
     Table, FeetInchAcceptedTest,
-    testing::Values(AcceptedCase{"   5 -  3  1/ 2", 16, 63.5},
-                    AcceptedCase{"   5 -         ", 16, 60.0},
-                    AcceptedCase{"               ", 16, 0.0}, AcceptedCase{"", 16, 0.0},
-                    AcceptedCase{"   2 -  4", 16, 28.0},       // ends after position 9
-                    AcceptedCase{"   2 -  4  1/ 2", 16, 28.5}, //
-                    AcceptedCase{"   0 -  7  0/ 0", 16, 7.0},
-                    AcceptedCase{"   0 -  3  3/32", 16, 3.09375}, // 32nds kept unrounded
-                    AcceptedCase{"   0 -  0 17/32", 32, 17.0 / 32.0},
-                    AcceptedCase{"-  5 -  3  1/ 2", 16, -63.5}, // sign and digit apart
-                    AcceptedCase{"  -0 -  6  1/ 2", 16, -6.5},
-                    AcceptedCase{"  -0 -  0  0/ 0", 16, -0.0}, // negated zero
-                    AcceptedCase{"   - -  6  1/ 2", 16, 6.5},  // a lone sign is no number
-                    AcceptedCase{"  5a -  6  0/ 0", 16, 6.0},  // feet read as 0
-                    AcceptedCase{" 1.5 -  6  0/ 0", 16, 6.0},  //
-                    AcceptedCase{" -5a -  6  0/ 0", 16, 6.0},  // not a number with a "-"
-                    AcceptedCase{"1 2  -  0  0/ 0", 16, 144.0},
-                    AcceptedCase{"   1 - -6 -1/-2", 16, 18.5}, // magnitudes only
-                    AcceptedCase{"   1 -  6  1/ 2 and more", 16, 18.5},
-                    AcceptedCase{"   1### 6# 1# 2", 16, 18.5}, // 5-7, 10 and 13 unread
-                    AcceptedCase{"$10  -  0  0/ 0", 16, 192.0},
-                    AcceptedCase{"   1 -  2 1F/ 0", 16, 14.0}, // the numerator reads 0
-                    AcceptedCase{"9999 - 11 31/32", 32, 9999 * 12 + 11 + 31.0 / 32.0},
-                    AcceptedCase{"-999 - 11 15/16", 16, -(999 * 12 + 11 + 15.0 / 16.0)},
-                    AcceptedCase{"  12 FT 0 IN   ", 16, 144.0},
-                    // Fractions on the field's own grid, under a RoundTo other
-                    // than a power of two: the double the field holds for that
-                    // many steps of 1/RoundTo (steps times the increment).
-                    AcceptedCase{"   0 -  0  1/ 3", 3, 1 * (1.0 / 3)},
-                    AcceptedCase{"   0 -  0  2/ 3", 3, 2 * (1.0 / 3)},
-                    AcceptedCase{"   1 -  0  1/ 3", 3, 37 * (1.0 / 3)},
-                    AcceptedCase{"-  1 -  4  1/ 3", 3, -(49 * (1.0 / 3))},
-                    AcceptedCase{"   0 -  0  1/ 3", 12, 4 * (1.0 / 12)},
-                    AcceptedCase{"   0 -  0  5/12", 12, 5 * (1.0 / 12)},
-                    AcceptedCase{"   0 -  0  1/64", 64, 0.015625},
-                    AcceptedCase{"   0 -  0 63/64", 64, 63.0 / 64},
-                    AcceptedCase{"   0 -  0  3/10", 10, 3 * (1.0 / 10)},
-                    AcceptedCase{"-  5 -  1  1/49", 49, -(2990 * (1.0 / 49))},
-                    AcceptedCase{"   0 -  0 98/99", 99, 98 * (1.0 / 99)},
-                    // Halves to 32nds stay exact and unrounded under any RoundTo.
-                    AcceptedCase{"   0 -  0  1/ 2", 3, 0.5},
-                    AcceptedCase{"   0 -  0  1/32", 3, 0.03125},
-                    AcceptedCase{"   0 -  0  5/32", 12, 0.15625}));
+    testing::Values(
+        AcceptedCase{"   5 -  3  1/ 2", 16, 63.5}, AcceptedCase{"   5 -         ", 16, 60.0},
+        AcceptedCase{"               ", 16, 0.0}, AcceptedCase{"", 16, 0.0},
+        AcceptedCase{"   2 -  4", 16, 28.0},       // ends after position 9
+        AcceptedCase{"   2 -  4  1/ 2", 16, 28.5}, //
+        AcceptedCase{"   0 -  7  0/ 0", 16, 7.0},
+        AcceptedCase{"   0 -  3  3/32", 16, 3.09375}, // 32nds kept unrounded
+        AcceptedCase{"   0 -  0 17/32", 32, 17.0 / 32.0},
+        AcceptedCase{"-  5 -  3  1/ 2", 16, -63.5}, // sign and digit apart
+        AcceptedCase{"  -0 -  6  1/ 2", 16, -6.5},
+        AcceptedCase{"  -0 -  0  0/ 0", 16, -0.0}, // negated zero
+        AcceptedCase{"   - -  6  1/ 2", 16, 6.5},  // a lone sign is no number
+        AcceptedCase{"  5a -  6  0/ 0", 16, 6.0},  // feet read as 0
+        AcceptedCase{" 1.5 -  6  0/ 0", 16, 6.0},  //
+        AcceptedCase{" -5a -  6  0/ 0", 16, 6.0},  // not a number with a "-"
+        AcceptedCase{"1 2  -  0  0/ 0", 16, 144.0},
+        AcceptedCase{"   1 - -6 -1/-2", 16, 18.5}, // magnitudes only
+        AcceptedCase{"   1 -  6  1/ 2 and more", 16, 18.5},
+        AcceptedCase{"   1### 6# 1# 2", 16, 18.5}, // 5-7, 10 and 13 unread
+        AcceptedCase{"$10  -  0  0/ 0", 16, 192.0},
+        AcceptedCase{"   1 -  2 1F/ 0", 16, 14.0}, // the numerator reads 0
+        AcceptedCase{"9999 - 11 31/32", 32, 9999 * 12 + 11 + 31.0 / 32.0},
+        AcceptedCase{"-999 - 11 15/16", 16, -(999 * 12 + 11 + 15.0 / 16.0)},
+        AcceptedCase{"  12 FT 0 IN   ", 16, 144.0},
+        // Fractions on the field's own grid, under a RoundTo other
+        // than a power of two: the double the field holds for that
+        // many steps of 1/RoundTo (the nearest to steps / RoundTo).
+        AcceptedCase{"   0 -  0  1/ 3", 3, 1.0 / 3}, AcceptedCase{"   0 -  0  2/ 3", 3, 2.0 / 3},
+        AcceptedCase{"   1 -  0  1/ 3", 3, 37.0 / 3},
+        AcceptedCase{"-  1 -  4  1/ 3", 3, -(49.0 / 3)},
+        AcceptedCase{"   0 -  0  1/ 3", 12, 4.0 / 12},
+        AcceptedCase{"   0 -  0  5/12", 12, 5.0 / 12},
+        AcceptedCase{"   0 -  0  1/64", 64, 0.015625},
+        AcceptedCase{"   0 -  0 63/64", 64, 63.0 / 64},
+        AcceptedCase{"   0 -  0  3/10", 10, 3.0 / 10},
+        AcceptedCase{"-  5 -  1  1/49", 49, -(2990.0 / 49)},
+        AcceptedCase{"   0 -  0 98/99", 99, 98.0 / 99},
+        // Halves to 32nds stay exact and unrounded under any RoundTo.
+        AcceptedCase{"   0 -  0  1/ 2", 3, 0.5}, AcceptedCase{"   0 -  0  1/32", 3, 0.03125},
+        AcceptedCase{"   0 -  0  5/32", 12, 0.15625}));
 
 struct RefusedCase {
     const char* text;

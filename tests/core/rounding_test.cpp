@@ -71,11 +71,37 @@ TEST(RoundToSteps, KeepsExactMultiplesWhereTheIncrementIsInexact) {
     EXPECT_TRUE(SameBits(-14400.0, lengthedit::RoundToSteps(-14400.0, 75)));
     EXPECT_TRUE(SameBits(0.5, lengthedit::RoundToSteps(0.5, 6)));
     EXPECT_TRUE(SameBits(-0.0, lengthedit::RoundToSteps(-0.0, 99)));
-    for (const double value : {0.3, 126.8, 66.55, -66.55, 1.0 / 3, 1e300}) {
+    // Any other length: as many steps as RoundToIncrement rounds it to, as the
+    // double nearest that many steps (an ulp from steps times 1/RoundTo).
+    for (const double value : {0.3, 126.8, 66.55, -66.55, 1.0 / 3, -61.01}) {
         for (const std::int32_t round_to : {3, 10, 16, 49, 99}) {
-            EXPECT_TRUE(SameBits(RoundToIncrement(value, lengthedit::IncrementOf(round_to)),
-                                 lengthedit::RoundToSteps(value, round_to)))
+            const double stepped = RoundToIncrement(value, lengthedit::IncrementOf(round_to));
+            const double nearest = std::round(stepped * round_to) / round_to;
+            EXPECT_TRUE(SameBits(nearest, lengthedit::RoundToSteps(value, round_to)))
                 << value << " at 1/" << round_to;
+        }
+    }
+    EXPECT_TRUE(SameBits(-61.0, lengthedit::RoundToSteps(-61.01, 49)));
+    EXPECT_FALSE(SameBits(-61.0, RoundToIncrement(-61.01, lengthedit::IncrementOf(49))));
+    // Far beyond any count of steps a double holds, RoundToIncrement's value.
+    EXPECT_TRUE(SameBits(RoundToIncrement(1e300, lengthedit::IncrementOf(3)),
+                         lengthedit::RoundToSteps(1e300, 3)));
+}
+
+// One length, one double: every value RoundToSteps gives is one it keeps, and
+// the same number of steps reached from either side gives the same double.
+TEST(RoundToSteps, GivesOneDoubleForEachNumberOfSteps) {
+    for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
+        const double increment = lengthedit::IncrementOf(round_to);
+        for (long long steps = -3000; steps <= 3000; steps += 7) {
+            const double nearest = static_cast<double>(steps) / round_to;
+            const double rounded = lengthedit::RoundToSteps(steps * increment, round_to);
+            ASSERT_TRUE(SameBits(nearest, rounded)) << steps << " steps of 1/" << round_to;
+            ASSERT_TRUE(SameBits(rounded, lengthedit::RoundToSteps(rounded, round_to)))
+                << steps << " steps of 1/" << round_to;
+            ASSERT_TRUE(
+                SameBits(rounded, lengthedit::RoundToSteps(nearest + increment / 4, round_to)))
+                << steps << " steps of 1/" << round_to;
         }
     }
 }

@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalStep,
                                          DecimalStepCase{0.3, 10, kUp, 0.4},
                                          DecimalStepCase{119999.875, 16, kUp, 119999.9375},
                                          DecimalStepCase{-11999.875, 16, kDown, -11999.9375},
-                                         // Thirds: the double of so many steps.
+                                         // Thirds: the double nearest so many steps.
                                          DecimalStepCase{-49.0 / 3, 3, kUp, -16.0},
-                                         DecimalStepCase{-49.0 / 3, 3, kDown, -(50 * (1.0 / 3))},
+                                         DecimalStepCase{-49.0 / 3, 3, kDown, -50.0 / 3},
                                          DecimalStepCase{1.0 / 3, 3, kDown, 0.0}));
 
 TEST(StepDecimalLength, RefusesAStepBeyondTheDisplay) {
