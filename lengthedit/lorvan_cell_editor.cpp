@@ -6,14 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-namespace {
-
-// The editor that is taking the focus back after a refused check: the one
-// losing the focus to it meanwhile must not claim it in turn.
-TLorvanCellEditor* gReclaimingFocus = nullptr;
-
-} // namespace
-
 TLorvanCellEditor::TLorvanCellEditor(QWidget* parent) : TMaskLorvan(parent) {
     // The cell gives the size; the field's own width would stick out.
     setFrame(false);
@@ -63,21 +55,8 @@ void TLorvanCellEditor::KillFocus(QFocusEvent* event) {
 }
 
 void TLorvanCellEditor::TakeFocusBack(QFocusEvent* event) {
-    const std::exception_ptr refusal = TakeIn();
-    if (!refusal)
-        return;
-    // As the field does: only when the focus went to another control of this
-    // window, so that one entry gives one box.
-    const QWidget* next = QApplication::focusWidget();
-    const bool withinWindow = event->reason() != Qt::ActiveWindowFocusReason &&
-                              event->reason() != Qt::PopupFocusReason && next != nullptr &&
-                              next != this && next->window() == window();
-    if (withinWindow && gReclaimingFocus == nullptr && CanFocus() && !Destroying()) {
-        gReclaimingFocus = this;
-        SetFocus();
-        gReclaimingFocus = nullptr;
-        std::rethrow_exception(refusal);
-    }
+    if (const std::exception_ptr refusal = TakeIn())
+        ReclaimFocus(event, refusal);
 }
 
 void TLorvanCellEditor::keyPressEvent(QKeyEvent* event) {

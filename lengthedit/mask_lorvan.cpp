@@ -193,22 +193,26 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
         CommitText();
     } catch (const ELorvanError&) {
         InheritedKillFocus(event);
-        // Report only when the focus went to another control of this window.
-        // When the window itself lost activation (another window, the error
-        // box, the desktop) the refusal is dropped, so one entry gives one box.
-        const QWidget* next = QApplication::focusWidget();
-        const bool withinWindow = event->reason() != Qt::ActiveWindowFocusReason &&
-                                  event->reason() != Qt::PopupFocusReason && next != nullptr &&
-                                  next != this && next->window() == window();
-        if (withinWindow && gReclaimingFocus == nullptr && CanFocus() && !Destroying()) {
-            gReclaimingFocus = this;
-            SetFocus();
-            gReclaimingFocus = nullptr;
-            throw;
-        }
+        ReclaimFocus(event, std::current_exception());
         return;
     }
     InheritedKillFocus(event);
+}
+
+void TMaskLorvan::ReclaimFocus(QFocusEvent* event, const std::exception_ptr& refusal) {
+    // Report only when the focus went to another control of this window.
+    // When the window itself lost activation (another window, the error
+    // box, the desktop) the refusal is dropped, so one entry gives one box.
+    const QWidget* next = QApplication::focusWidget();
+    const bool withinWindow = event->reason() != Qt::ActiveWindowFocusReason &&
+                              event->reason() != Qt::PopupFocusReason && next != nullptr &&
+                              next != this && next->window() == window();
+    if (withinWindow && gReclaimingFocus == nullptr && CanFocus() && !Destroying()) {
+        gReclaimingFocus = this;
+        SetFocus();
+        gReclaimingFocus = nullptr;
+        std::rethrow_exception(refusal);
+    }
 }
 
 void TMaskLorvan::mousePressEvent(QMouseEvent* event) {

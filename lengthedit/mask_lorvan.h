@@ -8,6 +8,7 @@
 #include "platform/widgets/mask_edit.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ protected:
     void CommitText();
     void RefreshDisplay();
     void NextMode();
+    // After the focus left with an entry refused: takes the focus back and
+    // rethrows the refusal, to be shown, when the focus went to another
+    // control of this window; otherwise drops it.
+    void ReclaimFocus(QFocusEvent* event, const std::exception_ptr& refusal);
 
 private:
     lengthedit::FieldFormat Format() const;
