@@ -19,18 +19,29 @@ const char* const kInches = "inches";
 
 } // namespace
 
-std::string FeetInchWords(double DecInch) {
+std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
     const double magnitude = std::fabs(DecInch);
-    const double steps = magnitude * kFinestSpoken;
-    if (!(magnitude < kLargestSpoken) || steps != std::trunc(steps))
+    if (!(magnitude < kLargestSpoken))
         return DecimalWords(DecInch, kInch, kInches);
+    std::int64_t per_inch = kFinestSpoken;
+    double steps = magnitude * kFinestSpoken;
+    if (steps != std::trunc(steps) && RoundTo >= 1) {
+        // A third has no exact double: the field holds the one nearest so
+        // many steps of 1/RoundTo, and shows it as that fraction.
+        per_inch = RoundTo;
+        steps = std::round(magnitude * RoundTo);
+        if (steps / RoundTo != magnitude)
+            return DecimalWords(DecInch, kInch, kInches);
+    } else if (steps != std::trunc(steps)) {
+        return DecimalWords(DecInch, kInch, kInches);
+    }
 
     const auto count = static_cast<std::int64_t>(steps);
-    const std::int64_t whole = count / kFinestSpoken;
+    const std::int64_t whole = count / per_inch;
     const std::int64_t feet = whole / 12;
     const std::int64_t inches = whole % 12;
-    std::int64_t numerator = count % kFinestSpoken;
-    std::int64_t denominator = kFinestSpoken;
+    std::int64_t numerator = count % per_inch;
+    std::int64_t denominator = per_inch;
     if (numerator != 0) {
         const std::int64_t divisor = std::gcd(numerator, denominator);
         numerator /= divisor;
@@ -73,9 +84,10 @@ std::string DecimalWords(double Value, const char* Singular, const char* Plural)
     return words;
 }
 
-std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan) {
+std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan,
+                          std::int32_t RoundTo) {
     if (Mode == kFeetInchMode && InpLorvan)
-        return FeetInchWords(DecInch);
+        return FeetInchWords(DecInch, RoundTo);
     if (Mode == kDecimalFeetMode)
         return DecimalWords(DecFt, "foot", "feet");
     return DecimalWords(DecInch, kInch, kInches);

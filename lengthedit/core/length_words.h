@@ -8,8 +8,10 @@ namespace lengthedit {
 
 // Feet, inches and a fraction in lowest terms: "5 feet 6 1/2 inches",
 // "1 foot", "minus 6 1/2 inches", "1/2 inch", "0 inches". A length that is
-// not a whole number of 1/1024 inch is said in decimal inches instead.
-std::string FeetInchWords(double DecInch);
+// neither a whole number of 1/1024 inch nor the double nearest a whole number
+// of 1/RoundTo inch (as a field holds 1/3 under RoundTo 3; 0: no such grid)
+// is said in decimal inches instead.
+std::string FeetInchWords(double DecInch, std::int32_t RoundTo = 0);
 
 // The DecimalText of Value and the unit: "66.5 inches", "minus 1 foot".
 std::string DecimalWords(double Value, const char* Singular, const char* Plural);
@@ -18,6 +20,7 @@ std::string DecimalWords(double Value, const char* Singular, const char* Plural)
 // the feet-inch mode (decimal inches there when InpLorvan is off), decimal
 // inches in mode 1 and any mode without a display of its own, decimal feet
 // in mode 2.
-std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan);
+std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan,
+                          std::int32_t RoundTo = 0);
 
 } // namespace lengthedit

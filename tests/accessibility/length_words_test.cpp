@@ -49,6 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{66.5, 2, true, "5.54166666666667 feet"}, WordsCase{12.0, 2, true, "1 foot"},
         WordsCase{-18.0, 2, true, "minus 1.5 feet"}, WordsCase{66.5, 3, true, "66.5 inches"}));
 
+// Under a RoundTo other than a power of two the field holds the double
+// nearest so many steps, and says the fraction its display shows.
+struct GridWordsCase {
+    double inches;
+    std::int32_t round_to;
+    const char* words;
+};
+
+class GridWords : public testing::TestWithParam<GridWordsCase> {};
+
+TEST_P(GridWords, SayTheFractionTheFieldShows) {
+    const GridWordsCase& c = GetParam();
+    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0, 0, true, c.round_to), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridWords,
+    testing::Values(GridWordsCase{37.0 / 3, 3, "1 foot 1/3 inch"},
+                    GridWordsCase{-37.0 / 3, 3, "minus 1 foot 1/3 inch"},
+                    GridWordsCase{4.0 / 12, 12, "1/3 inch"}, GridWordsCase{0.3, 10, "3/10 inch"},
+                    GridWordsCase{-2990.0 / 49, 49, "minus 5 feet 1 1/49 inches"},
+                    GridWordsCase{66.5, 3, "5 feet 6 1/2 inches"},
+                    // Off the grid: in decimals, as before.
+                    GridWordsCase{0.3, 16, "0.3 inches"},
+                    GridWordsCase{1.0 / 3 + 1e-9, 3, "0.333333334333333 inches"}));
+
 TEST(LengthInWords, WritesTheUsersDecimalSeparator) {
     platform::ScopedDecimalSeparator comma(',');
     EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, 1, true), "66,5 inches");
