@@ -2,9 +2,9 @@
 // control's change step, the commit, OnChange and UpdateControls with its
 // four labels, against the same pipeline built from stock Qt. Both windows
 // are on the (offscreen) screen; nothing is painted while the clock runs.
+#include "frm_test_lorvan.h"
 #include "paired.h"
 #include "stock_form.h"
-#include "test_lorvan_form.h"
 
 #include <benchmark/benchmark.h>
 

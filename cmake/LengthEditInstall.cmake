@@ -7,14 +7,8 @@ set(LENGTHEDIT_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/LengthEdit)
 
 # Static libraries: the control's own and everything it links, so that one
 # imported target is all an embedder names.
-set(lengthedit_installed_targets platform_core platform_mask platform_widgets lengthedit_core)
-if(TARGET lengthedit_extras)
-    list(APPEND lengthedit_installed_targets lengthedit_extras)
-endif()
-if(TARGET lengthedit_table)
-    list(APPEND lengthedit_installed_targets lengthedit_table)
-endif()
-list(APPEND lengthedit_installed_targets lengthedit)
+set(lengthedit_installed_targets platform_core platform_mask platform_widgets
+    lengthedit_core lengthedit_field lengthedit_table lengthedit)
 
 install(TARGETS ${lengthedit_installed_targets}
     EXPORT LengthEditTargets
@@ -25,11 +19,10 @@ install(TARGETS ${lengthedit_installed_targets}
 
 # Headers keep their place under the source root, so that
 # "lengthedit/mask_lorvan.h" reads the same in and out of this tree. The
-# form controls belong to the demonstration program and stay out.
+# form controls belong to the demonstration program (demo/) and stay out.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/platform
     FILES_MATCHING PATTERN "*.h"
-    PATTERN "controls" EXCLUDE
 )
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/lengthedit/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lengthedit

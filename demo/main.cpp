@@ -1,8 +1,8 @@
 // The area test program: starts the application object, creates the one
 // form from its stored description and runs until the form is closed.
+#include "frm_test_lorvan.h"
 #include "program_start.h"
 #include "startup_hooks.h"
-#include "test_lorvan_form.h"
 
 #include <QIcon>
 

@@ -2,8 +2,8 @@
 // either decimal separator: the text splits into cells without tabs or line
 // breaks, and each cell gives either no length or one that the cell holds as
 // it is, whose written text exists and reads back as exactly that length.
-#include "lengthedit/core/cell_grid_text.h"
-#include "lengthedit/core/written_length.h"
+#include "lengthedit/table/cell_grid_text.h"
+#include "lengthedit/table/written_length.h"
 
 #include <cstdint>
 #include <cstdlib>

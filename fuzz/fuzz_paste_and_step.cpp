@@ -4,10 +4,10 @@
 // position, or a refusal; a step gives a text that reads back as a length
 // within the limits, or a refusal. Never a crash.
 #include "lengthedit/core/display_limits.h"
-#include "lengthedit/core/field_display.h"
-#include "lengthedit/core/length_notation.h"
-#include "lengthedit/core/paste_reading.h"
-#include "lengthedit/core/slot_step.h"
+#include "lengthedit/field/field_display.h"
+#include "lengthedit/field/length_notation.h"
+#include "lengthedit/field/paste_reading.h"
+#include "lengthedit/field/slot_step.h"
 #include "platform/mask/mask_text.h"
 #include "platform/regional_settings.h"
 

@@ -1,11 +1,11 @@
 #include "lengthedit/lorvan_delegate.h"
 
-#include "lengthedit/core/cell_grid_text.h"
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/lorvan_error.h"
-#include "lengthedit/core/written_length.h"
 #include "lengthedit/lorvan_cell_editor.h"
+#include "lengthedit/table/cell_grid_text.h"
+#include "lengthedit/table/written_length.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/beep.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lengthedit/core/field_format.h"
-#include "lengthedit/core/slot_step.h"
+#include "lengthedit/field/slot_step.h"
 #include "platform/widgets/mask_edit.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 
-#include "lengthedit/core/length_words.h"
+#include "lengthedit/field/length_words.h"
 #include "lengthedit/mask_lorvan.h"
 
 #include <QAccessible>

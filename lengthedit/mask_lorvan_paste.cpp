@@ -3,7 +3,7 @@
 // refused with a beep.
 #include "lengthedit/mask_lorvan.h"
 
-#include "lengthedit/core/paste_reading.h"
+#include "lengthedit/field/paste_reading.h"
 #include "platform/widgets/beep.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "lengthedit/core/length_words.h"
+#include "lengthedit/field/length_words.h"
 
 #include "platform/regional_settings.h"
 

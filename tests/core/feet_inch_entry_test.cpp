@@ -1,5 +1,5 @@
-#include "lengthedit/core/feet_inch_entry.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/field/feet_inch_entry.h"
 #include "message_of.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Every display a field shows of a length on its grid reads back as exactly
 // the double it holds, in the decimal modes too, where the text has only six
 // decimals and 1/RoundTo has no exact double.
-#include "lengthedit/core/field_display.h"
 #include "lengthedit/core/rounding.h"
+#include "lengthedit/field/field_display.h"
 #include "platform/regional_settings.h"
 #include "same_bits.h"
 

@@ -1,5 +1,5 @@
 // Where Margin and Spacing put a bitmap button's glyph and caption.
-#include "platform/controls/bit_btn_layout.h"
+#include "demo/controls/bit_btn_layout.h"
 
 #include <QTest>
 

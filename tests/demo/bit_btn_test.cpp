@@ -1,6 +1,6 @@
 // TBitBtn: the close kind closes its window by mouse, Alt+letter and, away
 // from text fields, the letter alone; other kinds raise OnClick.
-#include "platform/controls/bit_btn.h"
+#include "demo/controls/bit_btn.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The program's own fields: pasting, stepping and what assistive technology
 // reads, on the real form and through real events.
+#include "frm_test_lorvan.h"
 #include "running_form.h"
-#include "test_lorvan_form.h"
 
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"

@@ -1,8 +1,8 @@
 // A form laid out for one font is scaled to the font it is shown with, and
 // labels size themselves to their captions.
-#include "platform/controls/form.h"
-#include "platform/controls/form_scaling.h"
-#include "platform/controls/label.h"
+#include "demo/controls/form.h"
+#include "demo/controls/form_scaling.h"
+#include "demo/controls/label.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // A label's own size hint, measured once, is the one QLabel lays out three
 // times for: for number captions (added up glyph by glyph) and for any other
 // plain caption (laid out once), in either reading direction.
-#include "platform/controls/label.h"
+#include "demo/controls/label.h"
 
 #include <QFont>
 #include <QLabel>

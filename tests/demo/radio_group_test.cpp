@@ -1,5 +1,5 @@
 // TRadioGroup raises OnClick for the user's choice of another item only.
-#include "platform/controls/radio_group.h"
+#include "demo/controls/radio_group.h"
 
 #include <QApplication>
 #include <QRadioButton>

@@ -3,9 +3,9 @@
 // application object exists. The separator is read once per process, so each
 // locale runs in a process of its own:
 //   user_locale_test LOCALE
+#include "frm_test_lorvan.h"
 #include "running_form.h"
 #include "test_locales.h"
-#include "test_lorvan_form.h"
 
 #include "platform/widgets/application.h"
 

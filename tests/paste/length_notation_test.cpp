@@ -1,4 +1,4 @@
-#include "lengthedit/core/length_notation.h"
+#include "lengthedit/field/length_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What a paste shows, decided without a window: the shown characters for a
 // mask and a field format, or nothing.
-#include "lengthedit/core/display_modes.h"
-#include "lengthedit/core/field_display.h"
-#include "lengthedit/core/paste_reading.h"
+#include "lengthedit/field/field_display.h"
+#include "lengthedit/field/field_masks.h"
+#include "lengthedit/field/paste_reading.h"
 #include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 //   LENGTHEDIT_SESSION_EVENTS  number of events (default 4000)
 //   LENGTHEDIT_SESSION_SEED    seed (default: a fixed one, so that every run
 //                              tries the same session; always printed)
-#include "test_lorvan_form.h"
+#include "frm_test_lorvan.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/length_core.h"

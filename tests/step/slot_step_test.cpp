@@ -1,7 +1,7 @@
-#include "lengthedit/core/field_display.h"
 #include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/core/rounding.h"
-#include "lengthedit/core/slot_step.h"
+#include "lengthedit/field/field_display.h"
+#include "lengthedit/field/slot_step.h"
 #include "message_of.h"
 #include "platform/regional_settings.h"
 

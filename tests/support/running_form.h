@@ -2,7 +2,7 @@
 // events. For test targets that link the form's library.
 #pragma once
 
-#include "test_lorvan_form.h"
+#include "frm_test_lorvan.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "lengthedit/core/written_length.h"
+#include "lengthedit/table/written_length.h"
 
-#include "lengthedit/core/length_notation.h"
 #include "lengthedit/core/rounding.h"
+#include "lengthedit/field/length_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "lengthedit/core/slot_step.h"
+#include "lengthedit/field/slot_step.h"
 
 #include "lengthedit/core/display_limits.h"
-#include "lengthedit/core/feet_inch_entry.h"
 #include "lengthedit/core/feet_inch_parse.h"
-#include "lengthedit/core/field_display.h"
 #include "lengthedit/core/rounding.h"
+#include "lengthedit/field/feet_inch_entry.h"
+#include "lengthedit/field/field_display.h"
 #include "platform/exceptions.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "lengthedit/core/paste_reading.h"
+#include "lengthedit/field/paste_reading.h"
 
-#include "lengthedit/core/field_display.h"
-#include "lengthedit/core/length_notation.h"
+#include "lengthedit/field/field_display.h"
+#include "lengthedit/field/length_notation.h"
 #include "platform/mask/mask_text.h"
 #include "platform/regional_settings.h"
 

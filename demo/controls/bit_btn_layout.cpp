@@ -1,4 +1,4 @@
-#include "platform/controls/bit_btn_layout.h"
+#include "demo/controls/bit_btn_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lengthedit/core/length_words.h"
+#include "lengthedit/field/length_words.h"
 
 #include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"

@@ -2,8 +2,8 @@
 // span and the width in decimal units, recomputed on every change.
 #pragma once
 
-#include "platform/controls/form.h"
-#include "ui_test_lorvan_form.h"
+#include "demo/controls/form.h"
+#include "ui_frm_test_lorvan.h"
 
 // The control references (editWidth, lblAreaIn, radMode, ...) come from the
 // form description, filled in as it creates each control.

@@ -1,4 +1,4 @@
-#include "lengthedit/core/feet_inch_entry.h"
+#include "lengthedit/field/feet_inch_entry.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/feet_inch_parse.h"

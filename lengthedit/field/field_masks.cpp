@@ -1,4 +1,4 @@
-#include "lengthedit/core/display_modes.h"
+#include "lengthedit/field/field_masks.h"
 
 #include "platform/mask/mask_language.h"
 

@@ -1,9 +1,9 @@
-#include "lengthedit/core/written_length.h"
+#include "lengthedit/table/written_length.h"
 
-#include "lengthedit/core/decimal_entry.h"
 #include "lengthedit/core/display_modes.h"
-#include "lengthedit/core/length_notation.h"
 #include "lengthedit/core/rounding.h"
+#include "lengthedit/field/decimal_entry.h"
+#include "lengthedit/field/length_notation.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The area test form end to end: the real form, driven by real key and
 // mouse events.
+#include "frm_test_lorvan.h"
 #include "message_box_watcher.h"
 #include "running_form.h"
-#include "test_lorvan_form.h"
 
 #include "lengthedit/core/longest_decimal_text.h"
 #include "platform/regional_settings.h"
@@ -418,4 +418,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_lorvan_form_test.moc"
+#include "frm_test_lorvan_test.moc"

@@ -1,6 +1,6 @@
 // The decimal masks keep the user's separator a literal, whatever it is, so
 // that a length laid out by them reads back as the same length.
-#include "lengthedit/core/display_modes.h"
+#include "lengthedit/field/field_masks.h"
 
 #include "lengthedit/core/decimal_parse.h"
 #include "lengthedit/core/decimal_text.h"

@@ -1,6 +1,6 @@
-#include "platform/controls/bit_btn.h"
+#include "demo/controls/bit_btn.h"
 
-#include "platform/controls/bit_btn_layout.h"
+#include "demo/controls/bit_btn_layout.h"
 
 #include <QEvent>
 #include <QKeySequence>

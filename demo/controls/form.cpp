@@ -1,6 +1,6 @@
-#include "platform/controls/form.h"
+#include "demo/controls/form.h"
 
-#include "platform/controls/form_scaling.h"
+#include "demo/controls/form_scaling.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
-#include "platform/controls/label_room.h"
+#include "demo/controls/label_room.h"
 
-#include "platform/controls/label.h"
+#include "demo/controls/label.h"
 
 #include <QFontMetricsF>
 

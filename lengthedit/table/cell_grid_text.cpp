@@ -1,4 +1,4 @@
-#include "lengthedit/core/cell_grid_text.h"
+#include "lengthedit/table/cell_grid_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/controls/radio_group.h"
+#include "demo/controls/radio_group.h"
 
-#include "platform/controls/radio_group_accessible.h"
+#include "demo/controls/radio_group_accessible.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
-#include "platform/controls/label.h"
+#include "demo/controls/label.h"
 
-#include "platform/controls/number_caption_width.h"
+#include "demo/controls/number_caption_width.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "test_lorvan_form.h"
+#include "frm_test_lorvan.h"
 
+#include "demo/controls/label_room.h"
 #include "lengthedit/core/length_core.h"
 #include "lengthedit/core/longest_decimal_text.h"
-#include "platform/controls/label_room.h"
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
 

@@ -1,6 +1,6 @@
-#include "platform/controls/form_scaling.h"
+#include "demo/controls/form_scaling.h"
 
-#include "platform/controls/label.h"
+#include "demo/controls/label.h"
 
 #include <QFontMetrics>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/controls/number_caption_width.h"
+#include "demo/controls/number_caption_width.h"
 
 #include <QFont>
 #include <QFontMetricsF>
