@@ -16,7 +16,7 @@ bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
     if (!std::isfinite(DecInch) || RoundTo < 1)
         return false;
     // Cheap bound first, so huge values never reach the formatter.
-    if (std::fabs(DecInch) >= 12.0 * 10000.0 + 12.0)
+    if (std::fabs(DecInch) >= static_cast<double>(kInchesAtTheTop + kInchesPerFoot))
         return false;
     // The formatter applies the carries (15.5/16 in may become a whole
     // foot), so the text tells exactly whether the feet fit their four places.

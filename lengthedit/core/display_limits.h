@@ -1,6 +1,8 @@
 // What the field's display can hold.
 #pragma once
 
+#include "lengthedit/core/field_limits.h"
+
 #include <cstdint>
 
 namespace lengthedit {
@@ -11,9 +13,7 @@ extern const char* const kLengthOutOfRangeMessage;
 extern const char* const kLengthNotFiniteMessage;
 // The message of a rounding denominator below 1.
 extern const char* const kRoundToBelowOneMessage;
-// The largest rounding denominator: the fraction fields hold two digits.
-inline constexpr std::int32_t kLargestRoundTo = 99;
-// The message of a rounding denominator above that.
+// The message of a rounding denominator above kLargestRoundTo.
 extern const char* const kRoundToAboveLargestMessage;
 
 // True when the feet-inch template shows the length (in inches, as rounded

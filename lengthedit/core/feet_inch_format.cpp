@@ -1,9 +1,9 @@
 #include "lengthedit/core/feet_inch_format.h"
 
 #include "lengthedit/core/decimal_text.h"
-#include "lengthedit/core/greatest_common_divisor.h"
+#include "lengthedit/core/feet_inch_parts.h"
+#include "lengthedit/core/field_limits.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace lengthedit {
@@ -16,17 +16,6 @@ constexpr double kNearestToFractionThreshold = 0.499999;
 
 // 12 * 2^31 inches: from here on the whole feet leave the 32-bit range.
 constexpr double kFeetLimitInches = 12.0 * 2147483648.0;
-
-void AppendPadded(std::string& out, std::int64_t value, std::size_t width, bool minus = false) {
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const std::size_t size = static_cast<std::size_t>(end - digits) + (minus ? 1 : 0);
-    if (size < width)
-        out.append(width - size, ' ');
-    if (minus)
-        out += '-';
-    out.append(digits, end);
-}
 
 } // namespace
 
@@ -58,28 +47,11 @@ std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLo
         numerator = 0;
         ++inches;
     }
-    if (inches == 12) {
+    if (inches == kInchesPerFoot) {
         inches = 0;
         ++feet;
     }
-    std::int64_t denominator = 0;
-    if (numerator >= 1) {
-        const std::int32_t divisor =
-            GreatestCommonDivisor(static_cast<std::int32_t>(numerator), round_to);
-        numerator /= divisor;
-        denominator = round_to / divisor;
-    }
-
-    // Fifteen characters, the usual length, fit in the string itself.
-    std::string text;
-    AppendPadded(text, feet, 4, negative);
-    text += " - ";
-    AppendPadded(text, inches, 2);
-    text += ' ';
-    AppendPadded(text, numerator, 2);
-    text += '/';
-    AppendPadded(text, denominator, 2);
-    return text;
+    return FeetInchTemplateText(ReducedFeetInchParts(negative, feet, inches, numerator, round_to));
 }
 
 } // namespace lengthedit

@@ -1,20 +1,16 @@
 #include "lengthedit/core/feet_inch_parse.h"
 
 #include "lengthedit/core/field_integer.h"
+#include "lengthedit/core/field_limits.h"
+#include "lengthedit/core/greatest_common_divisor.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/core/strip_units.h"
 
-#include <numeric>
 #include <string>
 #include <vector>
 
 namespace lengthedit {
 namespace {
-
-// The denominator has two places in the template.
-constexpr std::int64_t kLargestTypedDenominator = 99;
-// Halves to 32nds are typed under any RoundTo.
-constexpr std::int64_t kFinestBinaryFraction = 32;
 
 // The field at 1-based position `first`, `width` characters wide, as far as
 // the text reaches.
@@ -45,7 +41,7 @@ Field ReadField(std::string_view raw) {
 }
 
 bool IsBinaryFraction(std::int64_t denominator) {
-    return denominator > 1 && kFinestBinaryFraction % denominator == 0;
+    return denominator > 1 && kFinestBinaryTyped % denominator == 0;
 }
 
 // "1", "1 or 3", "1, 5, 7 or 11": the shape of the system's lists.
@@ -80,7 +76,7 @@ std::string NumeratorsInLowestTerms(std::int64_t denominator) {
         return BinaryNumerators(denominator);
     std::vector<std::int64_t> numerators;
     for (std::int64_t n = 1; n < denominator; ++n) {
-        if (std::gcd(n, denominator) == 1)
+        if (GreatestCommonDivisor(n, denominator) == 1)
             numerators.push_back(n);
     }
     return ListOf(numerators);
@@ -104,7 +100,8 @@ void CheckFraction(std::int64_t numerator, std::int64_t denominator, std::int32_
     }
     if (!IsTypedDenominator(denominator, roundTo))
         throw ELorvanError("Denomenator must be %s", {TypedDenominators(roundTo)});
-    if (numerator == 0 || numerator >= denominator || std::gcd(numerator, denominator) != 1)
+    if (numerator == 0 || numerator >= denominator ||
+        GreatestCommonDivisor(numerator, denominator) != 1)
         throw ELorvanError("Numerator must be %s", {NumeratorsInLowestTerms(denominator)});
 }
 
@@ -123,7 +120,7 @@ FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
     const std::int64_t numerator = ReadField(FieldAt(Text, 11, 2)).magnitude;
     const std::int64_t denominator = ReadField(FieldAt(Text, 14, 2)).magnitude;
 
-    if (inches > 11)
+    if (inches >= kInchesPerFoot)
         throw ELorvanError(std::string("Inch cannot be greater than 11"));
     // 64-bit, so that the lowest RoundTo cannot wrap around.
     const std::int64_t largest_numerator = std::int64_t{RoundTo} - 1;
@@ -131,7 +128,12 @@ FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
         throw ELorvanError("Numerator cannot be greater than %d",
                            {static_cast<long long>(largest_numerator)});
     CheckFraction(numerator, denominator, RoundTo);
-    return {feet.written_negative, 12 * feet.magnitude + inches, numerator, denominator};
+    return {feet.written_negative, kInchesPerFoot * feet.magnitude + inches, numerator,
+            denominator};
+}
+
+FeetInchReading ReadingOf(const FeetInchParts& Parts) {
+    return {Parts.negative, Parts.WholeInches(), Parts.numerator, Parts.denominator};
 }
 
 double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {

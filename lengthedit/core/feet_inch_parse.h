@@ -1,6 +1,7 @@
 // Reading the 15-character feet-inch text.
 #pragma once
 
+#include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/length.h"
 #include "lengthedit/core/lorvan_error.h"
 
@@ -26,6 +27,9 @@ bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo);
 // numerator in 11-12 and the denominator in 14-15. Throws ELorvanError with
 // the message of the first rule broken; never returns a partial result.
 FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo);
+
+// The parts of a length as the reader would take them in from its text.
+FeetInchReading ReadingOf(const FeetInchParts& Parts);
 
 // The length in inches of what the reader took in. Halves to 32nds are exact;
 // a fraction of another denominator (a third) has no exact double, so it is

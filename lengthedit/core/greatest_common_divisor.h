@@ -10,4 +10,7 @@ namespace lengthedit {
 // safe divisor of both.
 std::int32_t GreatestCommonDivisor(std::int32_t a, std::int32_t b);
 
+// The same for counts of steps that need 64 bits.
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+
 } // namespace lengthedit

@@ -2,10 +2,11 @@
 
 #include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/feet_inch_parts.h"
+#include "lengthedit/core/padded_number.h"
 
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
 namespace lengthedit {
 namespace {
@@ -37,34 +38,28 @@ std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
     }
 
     const auto count = static_cast<std::int64_t>(steps);
-    const std::int64_t whole = count / per_inch;
-    const std::int64_t feet = whole / 12;
-    const std::int64_t inches = whole % 12;
-    std::int64_t numerator = count % per_inch;
-    std::int64_t denominator = per_inch;
-    if (numerator != 0) {
-        const std::int64_t divisor = std::gcd(numerator, denominator);
-        numerator /= divisor;
-        denominator /= divisor;
-    }
+    const FeetInchParts parts = FeetInchPartsOfSteps(count, per_inch);
 
     std::string words = count != 0 && DecInch < 0.0 ? "minus " : "";
-    if (feet != 0) {
-        words += std::to_string(feet);
-        words += feet == 1 ? " foot" : " feet";
+    if (parts.feet != 0) {
+        AppendPadded(words, parts.feet, 0);
+        words += parts.feet == 1 ? " foot" : " feet";
     }
-    if (inches != 0 || numerator != 0 || feet == 0) {
-        if (feet != 0)
+    if (parts.inches != 0 || parts.numerator != 0 || parts.feet == 0) {
+        if (parts.feet != 0)
             words += ' ';
-        if (inches != 0 || numerator == 0)
-            words += std::to_string(inches);
-        if (numerator != 0) {
-            if (inches != 0)
+        if (parts.inches != 0 || parts.numerator == 0)
+            AppendPadded(words, parts.inches, 0);
+        if (parts.numerator != 0) {
+            if (parts.inches != 0)
                 words += ' ';
-            words += std::to_string(numerator) + "/" + std::to_string(denominator);
+            AppendPadded(words, parts.numerator, 0);
+            words += '/';
+            AppendPadded(words, parts.denominator, 0);
         }
         // One inch and a fraction of one are said in the singular.
-        const bool singular = inches == 1 ? numerator == 0 : inches == 0 && numerator != 0;
+        const bool singular =
+            parts.inches == 1 ? parts.numerator == 0 : parts.inches == 0 && parts.numerator != 0;
         words += ' ';
         words += singular ? kInch : kInches;
     }

@@ -2,6 +2,7 @@
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/feet_inch_parse.h"
+#include "lengthedit/core/field_limits.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/feet_inch_entry.h"
 #include "lengthedit/field/field_display.h"
@@ -16,9 +17,6 @@ namespace {
 // Positions (0-based) where the inches and the fraction begin to count.
 constexpr std::size_t kInchSlotFrom = 6;
 constexpr std::size_t kFractionSlotFrom = 10;
-
-// Halves to 32nds are typed under any RoundTo.
-constexpr std::int64_t kFinestBinaryTyped = 32;
 
 void CheckRoundTo(std::int32_t RoundTo) {
     if (RoundTo < 1)
@@ -86,7 +84,7 @@ std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int
     std::int64_t stepped = 0;
     switch (SlotAtCursor(Cursor)) {
     case FeetInchSlot::Feet:
-        stepped = NearestStep(numerator, per_step) + sign * 12 * denominator;
+        stepped = NearestStep(numerator, per_step) + sign * kInchesPerFoot * denominator;
         break;
     case FeetInchSlot::Inches:
         stepped = NearestStep(numerator, per_step) + sign * denominator;

@@ -1,13 +1,15 @@
 #include "lengthedit/table/written_length.h"
 
 #include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/feet_inch_parts.h"
+#include "lengthedit/core/field_limits.h"
+#include "lengthedit/core/padded_number.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/decimal_entry.h"
 #include "lengthedit/field/length_notation.h"
 
 #include <charconv>
 #include <cmath>
-#include <numeric>
 
 namespace lengthedit {
 
@@ -18,46 +20,28 @@ namespace {
 // Beyond this no length rounds into the field's range; below it a count of
 // steps at 1/99 inch is exact in a double.
 constexpr double kFarBeyondTheField = 1.0e7;
-constexpr std::int64_t kInchesBelowTheTop = 120000;   // 10000 feet
-constexpr std::int64_t kInchesAboveTheBottom = 12000; // 1000 feet below zero
-
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
 
 // Steps counts the length in 1/RoundTo inch.
 std::string FeetAndInches(std::int64_t steps, std::int64_t round_to) {
-    const std::int64_t magnitude = steps < 0 ? -steps : steps;
-    const std::int64_t per_foot = 12 * round_to;
-    const std::int64_t feet = magnitude / per_foot;
-    const std::int64_t inches = magnitude % per_foot / round_to;
-    std::int64_t numerator = magnitude % round_to;
-    std::int64_t denominator = round_to;
-    if (numerator != 0) {
-        const std::int64_t divisor = std::gcd(numerator, denominator);
-        numerator /= divisor;
-        denominator /= divisor;
-    }
+    const FeetInchParts parts = FeetInchPartsOfSteps(steps, round_to);
 
     std::string text;
-    if (steps < 0)
+    if (parts.negative)
         text += '-';
-    if (feet != 0) {
-        AppendNumber(text, feet);
+    if (parts.feet != 0) {
+        AppendPadded(text, parts.feet, 0);
         text += "' ";
     }
     // A bare fraction stands for itself; otherwise the whole inches are
     // written, 0 included, so that every length ends in a count of inches.
-    if (inches != 0 || numerator == 0)
-        AppendNumber(text, inches);
-    if (numerator != 0) {
-        if (inches != 0)
+    if (parts.inches != 0 || parts.numerator == 0)
+        AppendPadded(text, parts.inches, 0);
+    if (parts.numerator != 0) {
+        if (parts.inches != 0)
             text += ' ';
-        AppendNumber(text, numerator);
+        AppendPadded(text, parts.numerator, 0);
         text += '/';
-        AppendNumber(text, denominator);
+        AppendPadded(text, parts.denominator, 0);
     }
     text += '"';
     return text;
@@ -73,7 +57,7 @@ std::optional<std::int64_t> StepsOf(double Inches, std::int32_t RoundTo) {
 }
 
 bool InsideTheField(std::int64_t steps, std::int32_t RoundTo) {
-    return steps > -kInchesAboveTheBottom * RoundTo && steps < kInchesBelowTheTop * RoundTo;
+    return steps > -kInchesAtTheBottom * RoundTo && steps < kInchesAtTheTop * RoundTo;
 }
 
 std::optional<std::int64_t> CellSteps(double Inches, std::int32_t RoundTo) {
@@ -100,7 +84,7 @@ std::string GridName(std::int32_t RoundTo) {
     if (RoundTo == 1)
         return "inch";
     std::string name = "1/";
-    AppendNumber(name, RoundTo);
+    AppendPadded(name, RoundTo, 0);
     return name + " inch";
 }
 
@@ -188,8 +172,8 @@ std::string NoCellLengthMessage(double Inches, std::int32_t RoundTo, char Decima
     const std::string limit =
         above ? "a length must be less than 10000 feet" : "a length must be more than -1000 feet";
     std::string message = "The cell holds " + FullLengthText(Inches, DecimalSeparator);
-    const bool insideItself = Inches > -static_cast<double>(kInchesAboveTheBottom) &&
-                              Inches < static_cast<double>(kInchesBelowTheTop);
+    const bool insideItself = Inches > -static_cast<double>(kInchesAtTheBottom) &&
+                              Inches < static_cast<double>(kInchesAtTheTop);
     // Only rounding can take a length inside the limits beyond them, and then
     // onto the limit itself, which lies on every grid.
     if (insideItself)

@@ -52,4 +52,39 @@ TEST(GreatestCommonDivisorReference, AgreesWithCountingDown) {
             ASSERT_EQ(GreatestCommonDivisor(a, b), GcdByCountingDown(a, b)) << a << ", " << b;
 }
 
+struct WideGcdCase {
+    std::int64_t a;
+    std::int64_t b;
+    std::int64_t expected;
+};
+
+void PrintTo(const WideGcdCase& c, std::ostream* os) {
+    *os << c.a << ", " << c.b;
+}
+
+class WideGreatestCommonDivisorTest : public testing::TestWithParam<WideGcdCase> {};
+
+TEST_P(WideGreatestCommonDivisorTest, Table) {
+    const WideGcdCase& c = GetParam();
+    EXPECT_EQ(GreatestCommonDivisor(c.a, c.b), c.expected) << c.a << ", " << c.b;
+}
+
+// Counts of steps past the 32-bit range reduce as the small ones do.
+INSTANTIATE_TEST_SUITE_P(Table, WideGreatestCommonDivisorTest,
+                         testing::Values(WideGcdCase{std::int64_t{3} << 40, std::int64_t{1} << 41,
+                                                     std::int64_t{1} << 40},
+                                         WideGcdCase{6000000000, 4000000000, 2000000000},
+                                         WideGcdCase{INT64_MAX, INT64_MAX, INT64_MAX},
+                                         WideGcdCase{INT64_MAX, 7, 7}, WideGcdCase{INT64_MAX, 2, 1},
+                                         WideGcdCase{0, 16, 1}, WideGcdCase{16, 0, 1},
+                                         WideGcdCase{-4, 8, 1}, WideGcdCase{INT64_MIN, 2, 1}));
+
+TEST(GreatestCommonDivisorReference, WideAgreesWithNarrow) {
+    for (std::int32_t a = -3; a <= 200; ++a)
+        for (std::int32_t b = -3; b <= 200; ++b)
+            ASSERT_EQ(GreatestCommonDivisor(std::int64_t{a}, std::int64_t{b}),
+                      std::int64_t{GreatestCommonDivisor(a, b)})
+                << a << ", " << b;
+}
+
 } // namespace

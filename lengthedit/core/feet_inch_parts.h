@@ -1,0 +1,37 @@
+// A length split as the feet-inch displays write it: sign, feet, inches and a
+// fraction of an inch in lowest terms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lengthedit {
+
+struct FeetInchParts {
+    bool negative = false;
+    std::int64_t feet = 0;
+    std::int64_t inches = 0;    // 0 to 11
+    std::int64_t numerator = 0; // in lowest terms; 0 over 0 when there is no fraction
+    std::int64_t denominator = 0;
+
+    // 12 * feet + inches.
+    std::int64_t WholeInches() const;
+};
+
+// Feet, inches and Steps / PerInch inch (0 <= Steps < PerInch), the fraction
+// brought to lowest terms.
+FeetInchParts ReducedFeetInchParts(bool Negative, std::int64_t Feet, std::int64_t Inches,
+                                   std::int64_t Steps, std::int64_t PerInch);
+
+// Steps of 1/PerInch inch (PerInch at least 1) split into feet, inches and a
+// fraction in lowest terms; negative when Steps is below zero. Every count,
+// the lowest std::int64_t included, has its parts.
+FeetInchParts FeetInchPartsOfSteps(std::int64_t Steps, std::int64_t PerInch);
+
+// The template text of Parts: the feet right-aligned in 4 characters with the
+// "-" right before them, " - ", the inches in 2, " ", then the fraction as
+// "nn/dd" (" 0/ 0" for none): "  -5 -  6  1/ 2". A piece too long for its
+// places is written whole, so the text may be longer than 15 characters.
+std::string FeetInchTemplateText(const FeetInchParts& Parts);
+
+} // namespace lengthedit
