@@ -32,7 +32,8 @@ public:
     // tabs, rows by line breaks) cell by cell rightwards and downwards from
     // the top-left cell of the selection. All or nothing: any cell that is
     // not there, hidden, read-only, of no length delegate, or that does not
-    // take its text beeps and writes nothing.
+    // take its text beeps and writes nothing. The keys are handled by a
+    // TLorvanTableClipboard the delegate makes and owns.
     explicit TLorvanDelegate(QObject* parent = nullptr);
 
     // Lengths are shown, edited and pasted to the nearest 1/RoundTo inch;
@@ -95,23 +96,14 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // Pastes ask every length delegate they write into for CheckLength.
+    friend class TLorvanTableClipboard;
+
     bool EditorEvent(TLorvanCellEditor* editor, QEvent* event);
     bool ViewportEvent(QWidget* viewport, QEvent* event) const;
-    bool ViewEvent(QEvent* event);
-    // The text of the selected cells, and a paste into the cells.
-    void CopyCells() const;
-    void PasteIntoCells() const;
-    bool SelectionHasLengths() const;
-    bool ServesCurrentCell() const;
     // The length the cell at `index` takes for a length the editor read, or
     // ELorvanError.
     double TakenLength(double inches, const QModelIndex& index) const;
-    // Where the paste of a grid begins.
-    QModelIndex PasteAnchor(bool grid) const;
-    // The cell `rows` below and `columns` right of `anchor` as the view
-    // shows them; invalid when there is none.
-    QModelIndex CellBeside(const QModelIndex& anchor, int rows, int columns) const;
-    QPoint ShownPosition(const QModelIndex& index) const;
 
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 

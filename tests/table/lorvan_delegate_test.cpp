@@ -9,6 +9,7 @@
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -856,6 +857,84 @@ private slots:
         table.view.setRowHidden(table.RowOf("shim"), true);
         table.Copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("5' 6 1/2\"\n8\"\n10' 0\""));
+    }
+
+    // The window's own Ctrl+C and Ctrl+V wait while the table's cells have
+    // the keys.
+    void windowShortcutsLeaveTheTableItsKeys() {
+        LengthTable table;
+        QAction copyAction(QStringLiteral("Copy"), &table.view);
+        copyAction.setShortcut(QKeySequence::Copy);
+        QAction pasteAction(QStringLiteral("Paste"), &table.view);
+        pasteAction.setShortcut(QKeySequence::Paste);
+        table.view.addAction(&copyAction);
+        table.view.addAction(&pasteAction);
+        QSignalSpy copied(&copyAction, &QAction::triggered);
+        QSignalSpy pasted(&pasteAction, &QAction::triggered);
+        const int rail = table.RowOf("rail");
+        table.Click(table.Cell(rail));
+        table.Paste("1'");
+        QCOMPARE(table.At("rail", kLengthColumn), 12.0);
+        table.Click(table.Cell(table.RowOf("stile")));
+        table.Copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("8\""));
+        QCOMPARE(copied.size(), 0);
+        QCOMPARE(pasted.size(), 0);
+    }
+
+    // Two length delegates on one view: a paste into either column is taken
+    // once, and refused once.
+    void eachColumnPastesOnce_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("length") << kLengthColumn << "1'" << 12.0 << 0;
+        QTest::newRow("width") << kWidthColumn << "1/32\"" << 0.03125 << 0;
+        QTest::newRow("width the table does not take") << kWidthColumn << "-1\"" << 1.0 << 1;
+        QTest::newRow("length no length") << kLengthColumn << "board" << 66.5 << 1;
+    }
+    void eachColumnPastesOnce() {
+        QFETCH(int, column);
+        QFETCH(QString, pasted);
+        QFETCH(double, inches);
+        QFETCH(int, beeps);
+        BeepCounter bell;
+        LengthTable table;
+        table.AddWidthsAndQuantities();
+        QSignalSpy written(&table.model, &QStandardItemModel::dataChanged);
+        table.Click(table.Cell(table.RowOf("rail"), column));
+        table.Paste(pasted);
+        COMPARE_EXACTLY(table.At("rail", column), inches);
+        QCOMPARE(written.size(), beeps == 0 ? 1 : 0);
+        QCOMPARE(bell.Beeps(), beeps);
+    }
+
+    // Ctrl+V comes with a delegate made with the view as its parent, and goes
+    // with it; the widths' delegate beside it pastes only into its own cells.
+    void pasteNeedsTheViewsOwnDelegate_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("delegate deleted") << true;
+        QTest::newRow("delegate made without the view") << false;
+    }
+    void pasteNeedsTheViewsOwnDelegate() {
+        QFETCH(bool, deleted);
+        BeepCounter beeps;
+        LengthTable table;
+        table.AddWidthsAndQuantities();
+        std::unique_ptr<ProbedDelegate> loose;
+        if (deleted) {
+            delete table.lengths;
+            table.lengths = nullptr;
+        } else {
+            loose = std::make_unique<ProbedDelegate>();
+            table.UseLengths(loose.get());
+        }
+        const int rail = table.RowOf("rail");
+        table.Click(table.Cell(rail));
+        table.Paste("1'");
+        QCOMPARE(table.LengthAt(rail), 66.5);
+        QCOMPARE(beeps.Beeps(), 0);
     }
 
     // Every length a cell can hold, at every grid and in every mode: the
