@@ -30,7 +30,8 @@ QString TMaskLorvanPlugin::whatsThis() const {
         "A masked edit that holds one length, shown as feet, inches and a fraction "
         "(Mode 0), decimal inches (Mode 1) or decimal feet (Mode 2). A right click moves "
         "it to the next mode. It reads the length into DecInch and DecFt on every "
-        "change and then emits OnChange.");
+        "change and then emits OnChange; DecInchChanged follows every change of the "
+        "length, by the user or by a writer.");
 }
 
 QString TMaskLorvanPlugin::includeFile() const {

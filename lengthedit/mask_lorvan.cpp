@@ -26,6 +26,13 @@ TMaskLorvan* gReclaimingFocus = nullptr;
 
 } // namespace
 
+// The names of the modes are the modes the field shows.
+static_assert(static_cast<int>(TMaskLorvan::LorvanMode::FeetInches) == lengthedit::kFeetInchMode);
+static_assert(static_cast<int>(TMaskLorvan::LorvanMode::DecimalInches) ==
+              lengthedit::kDecimalInchMode);
+static_assert(static_cast<int>(TMaskLorvan::LorvanMode::DecimalFeet) ==
+              lengthedit::kDecimalFeetMode);
+
 TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
     // First of all, so that no interface without the length in words is
     // ever made for this field and kept.
@@ -47,6 +54,12 @@ std::string TMaskLorvan::StripUnits(std::string_view text) const {
 }
 
 void TMaskLorvan::ParseFeetAndInches(std::string_view text) {
+    const double before = FDecInch;
+    ReadFeetAndInches(text);
+    AnnounceDecInch(before);
+}
+
+void TMaskLorvan::ReadFeetAndInches(std::string_view text) {
     const lengthedit::Length length = lengthedit::ParseFeetAndInches(text, FRoundTo);
     FDecInch = length.DecInch;
     FDecFt = length.DecFt;
@@ -73,13 +86,20 @@ void TMaskLorvan::StoreRounded(double inches) {
     FDecFt = FDecInch / 12.0;
 }
 
+void TMaskLorvan::AnnounceDecInch(double before) {
+    if (FDecInch != before)
+        emit DecInchChanged(FDecInch);
+}
+
 void TMaskLorvan::SetDecInch(double value) {
     if (!std::isfinite(value))
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
     if (value == FDecInch && value != 0.0)
         return;
+    const double before = FDecInch;
     StoreRounded(value);
     RefreshDisplay();
+    AnnounceDecInch(before);
 }
 
 void TMaskLorvan::SetDecFt(double value) {
@@ -91,8 +111,10 @@ void TMaskLorvan::SetDecFt(double value) {
     const double inches = value * 12.0;
     if (!std::isfinite(inches))
         throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
+    const double before = FDecInch;
     StoreRounded(inches);
     RefreshDisplay();
+    AnnounceDecInch(before);
 }
 
 void TMaskLorvan::SetInpLorvan(bool value) {
@@ -135,13 +157,15 @@ std::string TMaskLorvan::CurrentText() const {
 }
 
 void TMaskLorvan::CommitText() {
+    const double before = FDecInch;
     if (ShowsDecimalInches()) {
         StoreRounded(ParseDecimal(CurrentText()));
     } else if (FMode == lengthedit::kFeetInchMode) {
-        ParseFeetAndInches(CurrentText());
+        ReadFeetAndInches(CurrentText());
     } else if (FMode == lengthedit::kDecimalFeetMode) {
         StoreRounded(platform::CheckedMultiply(ParseDecimal(CurrentText()), 12.0));
     }
+    AnnounceDecInch(before);
 }
 
 void TMaskLorvan::RefreshDisplay() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "lengthedit/core/field_format.h"
-#include "lengthedit/field/slot_step.h"
 #include "platform/widgets/mask_edit.h"
 
 #include <cstdint>
@@ -16,12 +15,26 @@
 class TMaskLorvan : public TMaskEdit {
     Q_OBJECT
     Q_PROPERTY(double DecFt READ DecFt WRITE SetDecFt)
-    Q_PROPERTY(double DecInch READ DecInch WRITE SetDecInch)
+    // The value item views and QDataWidgetMapper read and write.
+    Q_PROPERTY(double DecInch READ DecInch WRITE SetDecInch NOTIFY DecInchChanged USER true)
     Q_PROPERTY(bool InpLorvan READ InpLorvan WRITE SetInpLorvan)
     Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
     Q_PROPERTY(int Mode READ Mode WRITE SetMode)
+    // QLineEdit's own, declared again only to keep them out of Designer,
+    // where EditMask, MaxLength and Text (and the length) take their place.
+    // They read and write through QLineEdit exactly as before. The text
+    // still signals QLineEdit::textChanged, which moc cannot make the
+    // notification of a property declared here; DecInch is the user property.
+    Q_PROPERTY(QString inputMask READ inputMask WRITE setInputMask DESIGNABLE false)
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength DESIGNABLE false)
+    Q_PROPERTY(QString text READ text WRITE SetLineEditText DESIGNABLE false)
 
 public:
+    // The display modes by name. Mode takes and gives them as an int, and
+    // keeps any other int it is given.
+    enum class LorvanMode { FeetInches = 0, DecimalInches = 1, DecimalFeet = 2 };
+    Q_ENUM(LorvanMode)
+
     explicit TMaskLorvan(QWidget* owner = nullptr);
 
     double DecFt() const { return FDecFt; }
@@ -51,6 +64,12 @@ public:
     // inches" in the feet-inch mode, "66.5 inches" or "5.5 feet" in the
     // decimal ones.
     QString AccessibleValue() const;
+
+signals:
+    // The length held changed, whatever changed it: typing, a paste, a
+    // step, a right click, leaving the field, a writer. Never for a length
+    // equal to the one held. Emitted once the change is complete.
+    void DecInchChanged(double inches);
 
 protected:
     void Change() override;
@@ -88,9 +107,16 @@ private:
     // True when the current mode shows and reads decimal inches.
     bool ShowsDecimalInches() const;
     void StoreRounded(double inches);
+    // ParseFeetAndInches without announcing the change.
+    void ReadFeetAndInches(std::string_view text);
+    // Emits DecInchChanged when the length held is no longer `before`.
+    void AnnounceDecInch(double before);
     std::string CurrentText() const;
-    // False, with a beep, when the step is refused.
-    bool Step(lengthedit::StepDirection direction);
+    // One step up or down; false, with a beep, when the step is refused.
+    bool Step(bool up);
+    // QLineEdit's own write of the text, as the text property has always
+    // made it: past the mask, so TMaskEdit puts its characters back.
+    void SetLineEditText(const QString& text) { QLineEdit::setText(text); }
     void NotifyAccessibleValue();
     // Takes the text in and lets `switchMode` choose the mode shown next, as
     // a right click does, then gives the field the focus with the caret

@@ -2,6 +2,7 @@
 // inch in the feet-inch mode, 1/RoundTo inch in the decimal modes.
 #include "lengthedit/mask_lorvan.h"
 
+#include "lengthedit/field/slot_step.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/guarded_call.h"
 
@@ -11,10 +12,11 @@
 
 using lengthedit::StepDirection;
 
-bool TMaskLorvan::Step(StepDirection direction) {
+bool TMaskLorvan::Step(bool up) {
     const int cursor = cursorPosition();
-    const std::optional<std::string> text = lengthedit::SteppedText(
-        CurrentText(), static_cast<std::size_t>(cursor), Format(), direction);
+    const std::optional<std::string> text =
+        lengthedit::SteppedText(CurrentText(), static_cast<std::size_t>(cursor), Format(),
+                                up ? StepDirection::Up : StepDirection::Down);
     // The mode's text has the layout of the mode's mask; shown with blanks
     // as spaces, exactly as the field's refresh shows it.
     if (!text || !ShowEdited(*text, cursor)) {
@@ -32,6 +34,5 @@ void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    platform::widgets::GuardedCall(
-        [&] { Step(event->key() == Qt::Key_Up ? StepDirection::Up : StepDirection::Down); });
+    platform::widgets::GuardedCall([&] { Step(event->key() == Qt::Key_Up); });
 }

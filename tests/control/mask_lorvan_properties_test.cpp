@@ -6,12 +6,57 @@
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
+#include <QDataWidgetMapper>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using lengthedit::ELorvanError;
+
+namespace {
+
+// Something done to a field of a shown window, through its events or its
+// writers.
+using FieldAction = std::function<void(ControlWindow&)>;
+
+FieldAction OnField(const std::function<void(ProbedLorvan&)>& action) {
+    return [action](ControlWindow& w) { action(*w.field); };
+}
+
+FieldAction TypeAt(int cursor, const char* keys) {
+    return [cursor, keys](ControlWindow& w) {
+        w.field->setCursorPosition(cursor);
+        QTest::keyClicks(w.field, keys);
+    };
+}
+
+FieldAction KeyAt(int cursor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [cursor, key, modifiers](ControlWindow& w) {
+        w.field->setCursorPosition(cursor);
+        QTest::keyClick(w.field, key, modifiers);
+    };
+}
+
+FieldAction Paste(const char* text) {
+    return [text](ControlWindow& w) { PasteInto(w.field, QString::fromUtf8(text)); };
+}
+
+FieldAction Then(const FieldAction& first, const FieldAction& second) {
+    return [first, second](ControlWindow& w) {
+        first(w);
+        second(w);
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FieldAction)
 
 class MaskLorvanPropertiesTest : public QObject {
     Q_OBJECT
@@ -380,6 +425,254 @@ private slots:
         QCOMPARE(field.property("RoundTo").toInt(), 32);
         QVERIFY(field.setProperty("InpLorvan", false));
         QCOMPARE(field.property("InpLorvan").toBool(), false);
+    }
+
+    // DecInchChanged comes once, with the new length, whenever the length
+    // held changes, by whatever path; never when it stays. OnChange goes on
+    // as it always has: once for each edit of the text that reads.
+    void decInchChangedFollowsTheLengthHeld_data() {
+        QTest::addColumn<FieldAction>("arrange");
+        QTest::addColumn<FieldAction>("act");
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("changes");
+        const FieldAction none = [](ControlWindow&) {};
+        // 66 17/32 in held, shown to the nearest tenth of an inch as 66 1/2
+        // in: the display reads as another length than the one held.
+        const FieldAction coarser = OnField([](ProbedLorvan& f) {
+            f.SetRoundTo(32);
+            f.SetDecInch(66.53125);
+            f.SetRoundTo(10);
+        });
+        const FieldAction decimalInches = OnField([](ProbedLorvan& f) { f.SetMode(1); });
+        const FieldAction rightClick = [](ControlWindow& w) {
+            QTest::mouseClick(w.field, Qt::RightButton, Qt::NoModifier, QPoint(8, 5));
+        };
+        const FieldAction leave = [](ControlWindow& w) {
+            QTest::keyClick(w.field, Qt::Key_Tab);
+            QVERIFY(w.other->hasFocus());
+        };
+
+        QTest::newRow("SetDecInch another length")
+            << none << OnField([](ProbedLorvan& f) { f.SetDecInch(30); }) << 1 << 30.0 << 0;
+        QTest::newRow("SetDecInch the length held")
+            << none << OnField([](ProbedLorvan& f) { f.SetDecInch(66.5); }) << 0 << 66.5 << 0;
+        QTest::newRow("SetDecInch rounding to the length held")
+            << none << OnField([](ProbedLorvan& f) { f.SetDecInch(66.53); }) << 0 << 66.5 << 0;
+        QTest::newRow("SetDecInch refused") << none << OnField([](ProbedLorvan& f) {
+            QVERIFY_THROWS_EXCEPTION(ELorvanError, f.SetDecInch(1e300));
+        }) << 0 << 66.5 << 0;
+        QTest::newRow("SetDecInch zero over zero")
+            << OnField([](ProbedLorvan& f) { f.SetDecInch(0); })
+            << OnField([](ProbedLorvan& f) { f.SetDecInch(0); }) << 0 << 0.0 << 0;
+        QTest::newRow("SetDecFt another length")
+            << none << OnField([](ProbedLorvan& f) { f.SetDecFt(2.5); }) << 1 << 30.0 << 0;
+        QTest::newRow("SetDecFt the length held")
+            << none << OnField([](ProbedLorvan& f) { f.SetDecFt(66.5 / 12); }) << 0 << 66.5 << 0;
+        QTest::newRow("SetRoundTo finer")
+            << none << OnField([](ProbedLorvan& f) { f.SetRoundTo(32); }) << 0 << 66.5 << 0;
+        QTest::newRow("SetRoundTo coarser than the length held")
+            << coarser << OnField([](ProbedLorvan& f) { f.SetRoundTo(16); }) << 0 << 66.53125 << 0;
+        QTest::newRow("SetMode") << none << OnField([](ProbedLorvan& f) { f.SetMode(2); }) << 0
+                                 << 66.5 << 0;
+        QTest::newRow("ParseFeetAndInches another length")
+            << none << OnField([](ProbedLorvan& f) { f.ParseFeetAndInches("   2 -  6  1/ 4"); })
+            << 1 << 30.25 << 0;
+        QTest::newRow("ParseFeetAndInches the length held")
+            << none << OnField([](ProbedLorvan& f) { f.ParseFeetAndInches("   5 -  6  1/ 2"); })
+            << 0 << 66.5 << 0;
+        QTest::newRow("SetInpLorvan")
+            << none << OnField([](ProbedLorvan& f) { f.SetInpLorvan(false); }) << 0 << 66.5 << 0;
+        // 5 ft 7 1/2 in.
+        QTest::newRow("typing an inch") << none << TypeAt(8, "7") << 1 << 67.5 << 1;
+        // 16 inches.
+        QTest::newRow("typing a refused entry") << none << TypeAt(7, "1") << 0 << 66.5 << 0;
+        // 66.55 in, to the nearest 1/16: 66 9/16.
+        QTest::newRow("typing decimal inches")
+            << decimalInches << TypeAt(9, "5") << 1 << 66.5625 << 1;
+        // 66.50 in.
+        QTest::newRow("typing the length held in other characters")
+            << decimalInches << TypeAt(9, "0") << 0 << 66.5 << 1;
+        QTest::newRow("undo") << TypeAt(8, "7") << KeyAt(8, Qt::Key_Z, Qt::ControlModifier) << 1
+                              << 66.5 << 1;
+        QTest::newRow("pasting a written length") << none << Paste("5' 2\"") << 1 << 62.0 << 1;
+        QTest::newRow("pasting the length held") << none << Paste("5' 6 1/2\"") << 0 << 66.5 << 0;
+        QTest::newRow("step up an inch") << none << KeyAt(kInchSlot, Qt::Key_Up) << 1 << 67.5 << 1;
+        QTest::newRow("step down a foot")
+            << none << KeyAt(kFeetSlot, Qt::Key_Down) << 1 << 54.5 << 1;
+        QTest::newRow("right click over the length held") << none << rightClick << 0 << 66.5 << 0;
+        QTest::newRow("right click taking in another length")
+            << coarser << rightClick << 1 << 66.5 << 0;
+        QTest::newRow("leaving over the length held") << none << leave << 0 << 66.5 << 0;
+        QTest::newRow("leaving taking in another length") << coarser << leave << 1 << 66.5 << 0;
+        QTest::newRow("typing, then a writer")
+            << none << Then(TypeAt(8, "7"), OnField([](ProbedLorvan& f) { f.SetDecInch(12); })) << 2
+            << 12.0 << 1;
+    }
+    void decInchChangedFollowsTheLengthHeld() {
+        QFETCH(FieldAction, arrange);
+        QFETCH(FieldAction, act);
+        QFETCH(int, announced);
+        QFETCH(double, inches);
+        QFETCH(int, changes);
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        arrange(w);
+        QSignalSpy spy(w.field, &TMaskLorvan::DecInchChanged);
+        w.field->changes = 0;
+        act(w);
+        QCOMPARE(spy.size(), announced);
+        QCOMPARE(w.field->DecInch(), inches);
+        QCOMPARE(w.field->changes, changes);
+        if (announced > 0)
+            QCOMPARE(spy.last().at(0).toDouble(), inches);
+    }
+
+    // A slot of DecInchChanged finds the field done: the display shows the
+    // new length and DecFt agrees.
+    void decInchChangedComesWithTheFieldUpToDate() {
+        ProbedLorvan field;
+        std::string shown;
+        double feet = 0;
+        QObject::connect(&field, &TMaskLorvan::DecInchChanged, [&](double) {
+            shown = Shown(field);
+            feet = field.DecFt();
+        });
+        field.SetDecInch(30.25);
+        QCOMPARE(shown, std::string("   2 -  6  1/ 4"));
+        QCOMPARE(feet, 30.25 / 12);
+    }
+
+    // On an edit of the text the length is announced first, then the edit.
+    void decInchChangedComesBeforeOnChange() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        QStringList heard;
+        QObject::connect(w.field, &TMaskLorvan::DecInchChanged,
+                         [&](double) { heard << "DecInchChanged"; });
+        QObject::connect(w.field, &TMaskEdit::OnChange, [&] { heard << "OnChange"; });
+        w.field->setCursorPosition(kInchSlot);
+        QTest::keyClick(w.field, Qt::Key_7);
+        QCOMPARE(heard, QStringList({"DecInchChanged", "OnChange"}));
+    }
+
+    void decInchIsTheUserPropertyAndNotifies() {
+        ProbedLorvan field;
+        const QMetaProperty user = field.metaObject()->userProperty();
+        QCOMPARE(user.name(), "DecInch");
+        QVERIFY(user.hasNotifySignal());
+        QCOMPARE(user.notifySignal().methodSignature(), QByteArray("DecInchChanged(double)"));
+    }
+
+    // A form bound to a model: the mapper finds the length through the user
+    // property, shows each row's length and writes the typed one back.
+    void dataWidgetMapperMapsAColumnOfInches() {
+        QStandardItemModel model(2, 1);
+        model.setData(model.index(0, 0), 66.5);
+        model.setData(model.index(1, 0), 30.25);
+        ControlWindow w;
+        QDataWidgetMapper mapper;
+        mapper.setModel(&model);
+        mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+        mapper.addMapping(w.field, 0);
+        w.ShowWithFocus();
+        mapper.toFirst();
+        QCOMPARE(w.field->DecInch(), 66.5);
+        QCOMPARE(Shown(*w.field), std::string("   5 -  6  1/ 2"));
+        mapper.toNext();
+        QCOMPARE(Shown(*w.field), std::string("   2 -  6  1/ 4"));
+
+        w.field->setCursorPosition(kInchSlot);
+        QTest::keyClick(w.field, Qt::Key_9); // 2 ft 9 1/4 in
+        QVERIFY(mapper.submit());
+        const QVariant written = model.data(model.index(1, 0));
+        QCOMPARE(written.metaType(), QMetaType::fromType<double>());
+        QCOMPARE(written.toDouble(), 33.25);
+        QCOMPARE(model.data(model.index(0, 0)).toDouble(), 66.5);
+
+        // A length the model takes in meanwhile shows at once.
+        model.setData(model.index(1, 0), 12.0);
+        QCOMPARE(Shown(*w.field), std::string("   1 -  0  0/ 0"));
+    }
+
+    // Submitting as the focus leaves: the typed length reaches the model.
+    void dataWidgetMapperSubmitsOnLeaving() {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), 66.5);
+        ControlWindow w;
+        QDataWidgetMapper mapper;
+        mapper.setModel(&model);
+        mapper.addMapping(w.field, 0);
+        mapper.toFirst();
+        w.ShowWithFocus();
+        w.field->setCursorPosition(kInchSlot);
+        QTest::keyClick(w.field, Qt::Key_7); // 5 ft 7 1/2 in
+        QCOMPARE(model.data(model.index(0, 0)).toDouble(), 66.5);
+        QTest::mouseClick(w.plain, Qt::LeftButton);
+        QVERIFY(w.plain->hasFocus());
+        QCOMPARE(model.data(model.index(0, 0)).toDouble(), 67.5);
+    }
+
+    // The modes by name, for code and for Qt's meta-object; Mode itself
+    // stays an int.
+    void modeNamesAreAMetaEnum() {
+        const QMetaEnum modes = QMetaEnum::fromType<TMaskLorvan::LorvanMode>();
+        QVERIFY(modes.isValid());
+        QVERIFY(modes.isScoped());
+        QCOMPARE(modes.enclosingMetaObject(), &TMaskLorvan::staticMetaObject);
+        const char* const names[] = {"FeetInches", "DecimalInches", "DecimalFeet"};
+        QCOMPARE(modes.keyCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(modes.key(i), names[i]);
+            QCOMPARE(modes.value(i), i);
+        }
+        ProbedLorvan field;
+        const QMetaObject* meta = field.metaObject();
+        const QMetaProperty mode = meta->property(meta->indexOfProperty("Mode"));
+        QCOMPARE(mode.metaType(), QMetaType::fromType<int>());
+        field.SetDecInch(66.5);
+        field.SetMode(static_cast<int>(TMaskLorvan::LorvanMode::DecimalFeet));
+        QCOMPARE(Shown(field), std::string("5      .541666 FT"));
+    }
+
+    // QLineEdit's inputMask, maxLength and text, hidden from Designer, read
+    // and write exactly as QLineEdit's own functions do on the same field.
+    void lineEditPropertiesActAsQLineEdit_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("inputMask") << QByteArray("inputMask") << QVariant(QString("99"));
+        QTest::newRow("maxLength") << QByteArray("maxLength") << QVariant(5);
+        QTest::newRow("text") << QByteArray("text") << QVariant(QString("   1 -  2  3/ 4"));
+    }
+    void lineEditPropertiesActAsQLineEdit() {
+        QFETCH(QByteArray, name);
+        QFETCH(QVariant, value);
+        ProbedLorvan byName;
+        ProbedLorvan direct;
+        byName.SetDecInch(66.5);
+        direct.SetDecInch(66.5);
+        QVERIFY(byName.setProperty(name.constData(), value));
+        QLineEdit& line = direct;
+        if (name == "inputMask")
+            line.setInputMask(value.toString());
+        else if (name == "maxLength")
+            line.setMaxLength(value.toInt());
+        else
+            line.setText(value.toString());
+        QCOMPARE(byName.property(name.constData()), direct.property(name.constData()));
+        QCOMPARE(byName.inputMask(), direct.inputMask());
+        QCOMPARE(byName.maxLength(), direct.maxLength());
+        QCOMPARE(byName.text(), direct.text());
+        QCOMPARE(Shown(byName), Shown(direct));
+        QCOMPARE(byName.DecInch(), direct.DecInch());
+
+        const QMetaObject* meta = byName.metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name.constData()));
+        QCOMPARE(property.enclosingMetaObject(), &TMaskLorvan::staticMetaObject);
+        QVERIFY(!property.isDesignable());
+        QVERIFY(!property.isUser());
     }
 };
 

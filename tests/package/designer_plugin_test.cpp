@@ -140,6 +140,44 @@ private slots:
         QVERIFY(property.isDesignable());
     }
 
+    // QLineEdit's own mask, limit and text stay out of the property editor,
+    // where the control's EditMask, MaxLength and Text stand instead.
+    void lineEditPropertiesAreHidden_data() {
+        QTest::addColumn<QByteArray>("hidden");
+        QTest::addColumn<QByteArray>("instead");
+        QTest::newRow("inputMask") << QByteArray("inputMask") << QByteArray("EditMask");
+        QTest::newRow("maxLength") << QByteArray("maxLength") << QByteArray("MaxLength");
+        QTest::newRow("text") << QByteArray("text") << QByteArray("Text");
+    }
+
+    void lineEditPropertiesAreHidden() {
+        QFETCH(QByteArray, hidden);
+        QFETCH(QByteArray, instead);
+        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        QVERIFY(field != nullptr);
+        const QMetaObject* meta = field->metaObject();
+        const int hiddenIndex = meta->indexOfProperty(hidden.constData());
+        QVERIFY(hiddenIndex >= 0);
+        const QMetaProperty hiddenProperty = meta->property(hiddenIndex);
+        QCOMPARE(hiddenProperty.enclosingMetaObject()->className(), "TMaskLorvan");
+        QVERIFY(!hiddenProperty.isDesignable());
+        QVERIFY(hiddenProperty.isWritable());
+        const int insteadIndex = meta->indexOfProperty(instead.constData());
+        QVERIFY(insteadIndex >= 0);
+        QVERIFY(meta->property(insteadIndex).isDesignable());
+    }
+
+    // The length is the user property, the value item views and mappers
+    // read and write, and its signal is there to connect in Designer.
+    void lengthIsTheUserProperty() {
+        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        QVERIFY(field != nullptr);
+        const QMetaProperty user = field->metaObject()->userProperty();
+        QCOMPARE(user.name(), "DecInch");
+        QCOMPARE(user.notifySignal().methodSignature(), QByteArray("DecInchChanged(double)"));
+        QVERIFY(field->metaObject()->indexOfSignal("DecInchChanged(double)") >= 0);
+    }
+
     void loaderCreatesTheControlWithStoredProperties() {
         const auto loader = PluginLoader();
         QVERIFY(loader->availableWidgets().contains(QStringLiteral("TMaskLorvan")));
