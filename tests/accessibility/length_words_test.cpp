@@ -57,7 +57,14 @@ struct GridWordsCase {
     const char* words;
 };
 
-class GridWords : public testing::TestWithParam<GridWordsCase> {};
+void PrintTo(const GridWordsCase& c, std::ostream* os) {
+    *os << c.inches << " at 1/" << c.round_to;
+}
+
+class GridWords : public testing::TestWithParam<GridWordsCase> {
+protected:
+    platform::ScopedDecimalSeparator point_{'.'};
+};
 
 TEST_P(GridWords, SayTheFractionTheFieldShows) {
     const GridWordsCase& c = GetParam();

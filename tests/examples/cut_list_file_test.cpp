@@ -22,6 +22,12 @@ struct QuotedLine {
     std::string line;
 };
 
+// A readable name for each row, the same in every run (the bytes of a
+// string are not).
+void PrintTo(const QuotedLine& quoted, std::ostream* out) {
+    *out << quoted.line;
+}
+
 class CsvLineQuotes : public testing::TestWithParam<QuotedLine> {};
 
 TEST_P(CsvLineQuotes, OnlyFieldsThatNeedIt) {
@@ -181,6 +187,10 @@ struct SizeCase {
     double inches;
     std::optional<std::string> refusal;
 };
+
+void PrintTo(const SizeCase& size, std::ostream* out) {
+    *out << size.inches << " in";
+}
 
 class PieceSize : public testing::TestWithParam<SizeCase> {};
 
