@@ -1,6 +1,7 @@
 #include "bench_values.h"
 
 #include "lengthedit/core/length_core.h"
+#include "platform/regional_settings.h"
 
 #include <cstdint>
 
@@ -54,14 +55,15 @@ std::vector<long double> DisplayValues() {
 std::vector<std::string> CleanedTexts() {
     std::vector<std::string> texts;
     for (const long double value : DisplayValues())
-        texts.push_back(StripUnits(DecimalText(value)));
+        texts.push_back(StripUnits(DecimalText(value, platform::DecimalSeparator())));
     return texts;
 }
 
 double FeetInchSweep(const std::vector<double>& lengths) {
     double sum = 0.0;
     for (const double inches : lengths) {
-        const std::string text = FormatFeetAndInches(inches, kSweepRoundTo, true);
+        const std::string text =
+            FormatFeetAndInches(inches, kSweepRoundTo, true, platform::DecimalSeparator());
         sum += ParseFeetAndInches(text, kSweepRoundTo).DecInch;
     }
     return sum;

@@ -4,6 +4,7 @@
 #include "paired.h"
 
 #include "lengthedit/core/length_core.h"
+#include "platform/regional_settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,8 @@ void DecimalText(benchmark::State& state) {
             return CpuTimeOf([&] {
                 for (int pass = 0; pass < kPasses; ++pass)
                     for (const long double value : values) {
-                        std::string text = lengthedit::DecimalText(value);
+                        std::string text =
+                            lengthedit::DecimalText(value, platform::DecimalSeparator());
                         benchmark::DoNotOptimize(text.data());
                     }
             });
@@ -55,7 +57,8 @@ void ParseDecimal(benchmark::State& state) {
             return CpuTimeOf([&] {
                 for (int pass = 0; pass < kPasses; ++pass)
                     for (const std::string& text : texts)
-                        benchmark::DoNotOptimize(lengthedit::ParseDecimal(text));
+                        benchmark::DoNotOptimize(
+                            lengthedit::ParseDecimal(text, platform::DecimalSeparator()));
             });
         },
         [&] {

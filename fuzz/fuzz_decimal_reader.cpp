@@ -2,7 +2,6 @@
 // or EConvertError / EOverflow only; an accepted text agrees with the C
 // library's correctly rounded strtod.
 #include "lengthedit/core/length_core.h"
-#include "platform/regional_settings.h"
 
 #include <bit>
 #include <cerrno>
@@ -30,12 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
-    platform::SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     double value;
     try {
-        value = ParseDecimal(text);
+        value = ParseDecimal(text, separator);
     } catch (const platform::EConvertError&) {
         return 0;
     } catch (const platform::EOverflow&) {

@@ -1,7 +1,6 @@
 // DecimalText on any 80-bit pattern: it never fails, and its text reads back
 // as the value rounded to 15 significant digits (18 digits first, then 15).
 #include "lengthedit/core/length_core.h"
-#include "platform/regional_settings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -46,10 +45,9 @@ long double Reference(long double magnitude, bool* tie) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 10)
         return 0;
-    platform::SetDecimalSeparator('.');
     long double value = 0;
     std::memcpy(&value, data, 10);
-    const std::string text = DecimalText(value);
+    const std::string text = DecimalText(value, '.');
     if (text.empty())
         std::abort();
     if (std::isnan(value) || std::isinf(value) || value == 0 ||

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t denominator = std::abs(FieldValue(text, 13, 2));
     if (denominator != 0 && roundTo % denominator != 0)
         return 0;
-    const std::string shown = FormatFeetAndInches(length.DecInch, roundTo, true);
+    const std::string shown = FormatFeetAndInches(length.DecInch, roundTo, true, '.');
     const Length back = ParseFeetAndInches(shown, roundTo);
     if (back.DecInch != length.DecInch)
         std::abort();

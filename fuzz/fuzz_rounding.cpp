@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // 2^53 of them (trillions of feet) a count is no longer held exactly.
     if (std::fabs(value) / increment < 0x1p53 && RoundToIncrement(rounded, increment) != rounded)
         std::abort();
-    const std::string text = FormatFeetAndInches(value, roundTo, true);
+    const std::string text = FormatFeetAndInches(value, roundTo, true, '.');
     if (text.empty())
         std::abort();
     return 0;

@@ -4,6 +4,7 @@
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/length_core.h"
 #include "lengthedit/field/field_masks.h"
+#include "lengthedit/field/regional_decimal.h"
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"

@@ -1,7 +1,7 @@
 #include "cut_list_totals.h"
 
-#include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
+#include "lengthedit/field/regional_decimal.h"
 #include "lengthedit/table/written_length.h"
 
 #include <charconv>

@@ -2,7 +2,6 @@
 
 #include "lengthedit/core/strip_units.h"
 #include "platform/exceptions.h"
-#include "platform/regional_settings.h"
 
 #include <bit>
 #include <charconv>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace lengthedit {
 namespace {
@@ -26,8 +26,17 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-[[noreturn]] void ThrowNotANumber(std::string_view text) {
-    throw platform::EConvertError("'%s' is not a valid floating point value", {StripUnits(text)});
+DecimalReading NotANumber(std::string_view text) {
+    return {std::nullopt, platform::FormatMessage("'%s' is not a valid floating point value",
+                                                  {StripUnits(text)})};
+}
+
+DecimalReading Overflow() {
+    return {std::nullopt, platform::EOverflow().Message(), true};
+}
+
+DecimalReading Signed(bool negative, double magnitude) {
+    return {negative ? -magnitude : magnitude, {}};
 }
 
 // Whether a number beyond the double range still fits the extended one. Only
@@ -133,9 +142,9 @@ private:
 
 // The value of a text that passed the grammar. `original` is what the caller
 // gave, for the message.
-double Convert(std::string_view text, const Syntax& syntax, std::string_view original) {
+DecimalReading Convert(std::string_view text, const Syntax& syntax, std::string_view original) {
     if (syntax.zero)
-        return syntax.negative ? -0.0 : 0.0;
+        return Signed(syntax.negative, 0.0);
 
     // An integer and a power of ten that are both exact doubles give the
     // correctly rounded value in one operation.
@@ -144,7 +153,7 @@ double Convert(std::string_view text, const Syntax& syntax, std::string_view ori
         const double digits = static_cast<double>(syntax.digits);
         const double magnitude = syntax.scale < 0 ? digits / kExactPowers[-syntax.scale]
                                                   : digits * kExactPowers[syntax.scale];
-        return syntax.negative ? -magnitude : magnitude;
+        return Signed(syntax.negative, magnitude);
     }
 
     std::string_view number = text.substr(syntax.mantissa);
@@ -166,14 +175,12 @@ double Convert(std::string_view text, const Syntax& syntax, std::string_view ori
         if (syntax.lead <= 0) {
             magnitude = 0.0;
         } else {
-            if (!FitsExtended(number))
-                ThrowNotANumber(original);
-            throw platform::EOverflow();
+            return FitsExtended(number) ? Overflow() : NotANumber(original);
         }
     } else if (result.ec != std::errc()) {
-        ThrowNotANumber(original); // not expected after the grammar check
+        return NotANumber(original); // not expected after the grammar check
     }
-    return syntax.negative ? -magnitude : magnitude;
+    return Signed(syntax.negative, magnitude);
 }
 
 // Whether all eight bytes are the digits 0 to 9.
@@ -287,8 +294,8 @@ bool ReadShortDecimal(std::string_view text, char separator, double& out) {
 
 } // namespace
 
-double ParseDecimal(std::string_view Text) {
-    const char separator = platform::DecimalSeparator();
+DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator) {
+    const char separator = DecimalSeparator;
     // A number needs no cleaning beyond its outer space: the grammar admits no
     // blank and neither "T" nor "N", so a text it accepts as it stands is
     // already what StripUnits would make of it.
@@ -298,7 +305,7 @@ double ParseDecimal(std::string_view Text) {
         double value;
         if (!Text.empty() && Text.front() > ' ' && Text.back() > ' ' && !IsDigit(separator) &&
             separator != '-' && separator != '+' && ReadShortDecimal(Text, separator, value))
-            return value;
+            return {value, {}};
         const std::string_view trimmed = TrimOuterSpace(Text);
         Syntax syntax;
         if (ReadSyntax(trimmed, separator, syntax))
@@ -309,8 +316,17 @@ double ParseDecimal(std::string_view Text) {
     const std::string_view text(cleaned.data(), StripUnitsInto(Text, cleaned.data()));
     Syntax syntax;
     if (!ReadSyntax(text, separator, syntax))
-        ThrowNotANumber(Text);
+        return NotANumber(Text);
     return Convert(text, syntax, Text);
+}
+
+double ParseDecimal(std::string_view Text, char DecimalSeparator) {
+    DecimalReading reading = ReadDecimal(Text, DecimalSeparator);
+    if (reading.Value)
+        return *reading.Value;
+    if (reading.Overflow)
+        throw platform::EOverflow();
+    throw platform::EConvertError(std::move(reading.Refusal));
 }
 
 } // namespace lengthedit

@@ -1,16 +1,29 @@
 // Reading the text of the decimal display modes.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace lengthedit {
 
-// Reads a decimal number after StripUnits: sign, digits, the user's decimal
-// separator and digits, an optional exponent; rounded to the nearest double,
-// with "-" giving negative zero for zero. Throws platform::EConvertError for a
-// text that is no number or lies beyond the extended range, and
-// platform::EOverflow beyond the largest double. Below the smallest double the
-// result is the nearest double (a subnormal or zero).
-double ParseDecimal(std::string_view Text);
+// What ReadDecimal made of a text: the value, or the message of its refusal.
+struct DecimalReading {
+    std::optional<double> Value;
+    std::string Refusal;   // empty when there is a Value
+    bool Overflow = false; // refused as beyond the largest double
+};
+
+// Reads a decimal number after StripUnits: sign, digits, DecimalSeparator and
+// digits, an optional exponent; rounded to the nearest double, with "-" giving
+// negative zero for zero. Refuses a text that is no number or lies beyond the
+// extended range ("'...' is not a valid floating point value"), and one beyond
+// the largest double with Overflow set ("Floating point overflow"). Below the
+// smallest double the result is the nearest double (a subnormal or zero).
+DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator);
+
+// ReadDecimal that throws its refusal: platform::EOverflow for an Overflow,
+// platform::EConvertError for any other.
+double ParseDecimal(std::string_view Text, char DecimalSeparator);
 
 } // namespace lengthedit

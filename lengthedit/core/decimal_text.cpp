@@ -1,7 +1,6 @@
 #include "lengthedit/core/decimal_text.h"
 
 #include "lengthedit/core/decimal_digits.h"
-#include "platform/regional_settings.h"
 
 #include <charconv>
 #include <cmath>
@@ -39,7 +38,7 @@ char* WriteSignificand(char* out, std::uint64_t value, int count) {
 
 } // namespace
 
-std::string DecimalText(long double Value) {
+std::string DecimalText(long double Value, char DecimalSeparator) {
     if (std::isnan(Value))
         return "NAN";
     if (std::isinf(Value))
@@ -50,7 +49,6 @@ std::string DecimalText(long double Value) {
     const DecimalDigits number = FifteenDigitsOf(std::fabs(Value));
     const int count = number.count;
     const int exponent = number.exponent;
-    const char separator = platform::DecimalSeparator();
 
     // At most a sign, 15 digits, a separator, 3 zeros and an exponent.
     char text[40];
@@ -68,19 +66,19 @@ std::string DecimalText(long double Value) {
             char* const end = WriteSignificand(out + 1, number.digits, count);
             for (int i = 0; i < exponent; ++i)
                 out[i] = out[i + 1];
-            out[exponent] = separator;
+            out[exponent] = DecimalSeparator;
             out = end;
         }
     } else if (exponent <= 0 && exponent >= -3) {
         std::memcpy(out, "0.000", 5);
-        out[1] = separator;
+        out[1] = DecimalSeparator;
         out += 2 - exponent;
         out = WriteSignificand(out, number.digits, count);
     } else {
         char* const end = WriteSignificand(out + 1, number.digits, count);
         out[0] = out[1];
         if (count > 1) {
-            out[1] = separator;
+            out[1] = DecimalSeparator;
             out = end;
         } else {
             out += 1;

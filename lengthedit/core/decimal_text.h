@@ -9,8 +9,8 @@ namespace lengthedit {
 
 // 15 significant digits (from 18 rounded to nearest, then half up), trailing
 // zeros dropped; positional from 0.0001 to below 1E15, otherwise exponent form
-// such as "1.5E20" or "1E-5"; "NAN", "INF", "-INF"; "0" for either zero. The
-// decimal separator is the user's; no thousands separators.
-std::string DecimalText(long double Value);
+// such as "1.5E20" or "1E-5"; "NAN", "INF", "-INF"; "0" for either zero.
+// DecimalSeparator in place of the point; no thousands separators.
+std::string DecimalText(long double Value, char DecimalSeparator);
 
 } // namespace lengthedit

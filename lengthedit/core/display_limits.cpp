@@ -3,6 +3,7 @@
 #include "lengthedit/core/length_core.h"
 
 #include <cmath>
+#include <utility>
 
 namespace lengthedit {
 
@@ -20,7 +21,8 @@ bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
         return false;
     // The formatter applies the carries (15.5/16 in may become a whole
     // foot), so the text tells exactly whether the feet fit their four places.
-    const std::string text = FormatFeetAndInches(DecInch, RoundTo, true);
+    // Any separator: only the feet and the " - " after them are looked at.
+    const std::string text = FormatFeetAndInches(DecInch, RoundTo, true, '.');
     return text.size() >= 7 && text.compare(4, 3, " - ") == 0;
 }
 
@@ -31,11 +33,17 @@ void CheckRoundToLimits(std::int32_t RoundTo) {
         throw ELorvanError(std::string(kRoundToAboveLargestMessage));
 }
 
-void CheckDisplayable(double DecInch, std::int32_t RoundTo) {
+std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo) {
     if (!std::isfinite(DecInch))
-        throw ELorvanError(std::string(kLengthNotFiniteMessage));
+        return kLengthNotFiniteMessage;
     if (!FitsFeetInchTemplate(DecInch, RoundTo))
-        throw ELorvanError(std::string(kLengthOutOfRangeMessage));
+        return kLengthOutOfRangeMessage;
+    return std::nullopt;
+}
+
+void CheckDisplayable(double DecInch, std::int32_t RoundTo) {
+    if (std::optional<std::string> refusal = DisplayRefusal(DecInch, RoundTo))
+        throw ELorvanError(std::move(*refusal));
 }
 
 } // namespace lengthedit

@@ -4,6 +4,8 @@
 #include "lengthedit/core/field_limits.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace lengthedit {
 
@@ -25,7 +27,11 @@ bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
 // denominators a field and a table cell show.
 void CheckRoundToLimits(std::int32_t RoundTo);
 
-// Throws ELorvanError unless the length is finite and fits the template.
+// The message of why the display cannot show the length (not finite, or
+// beyond the template), or nothing when it can.
+std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo);
+
+// DisplayRefusal that throws its message as ELorvanError.
 void CheckDisplayable(double DecInch, std::int32_t RoundTo);
 
 } // namespace lengthedit

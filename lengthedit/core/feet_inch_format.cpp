@@ -19,9 +19,10 @@ constexpr double kFeetLimitInches = 12.0 * 2147483648.0;
 
 } // namespace
 
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan) {
+std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
+                                char DecimalSeparator) {
     if (!InpLorvan || !(std::fabs(DecInch) < kFeetLimitInches))
-        return DecimalText(DecInch);
+        return DecimalText(DecInch, DecimalSeparator);
     // Below 1 there is no fraction to show; whole inches are the safe choice.
     const std::int32_t round_to = RoundTo < 1 ? 1 : RoundTo;
 

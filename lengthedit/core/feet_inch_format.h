@@ -13,8 +13,10 @@ namespace lengthedit {
 // rounded to 1/RoundTo inch in lowest terms as "nn/dd" (" 0/ 0" for none).
 // Pieces are never cut, so the text may be longer than 15 characters.
 // With InpLorvan false, and for a length whose feet would not fit a 32-bit
-// integer (|DecInch| >= 12 * 2^31, or not finite), it is DecimalText(DecInch).
-// A RoundTo below 1 rounds to whole inches and shows no fraction.
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan);
+// integer (|DecInch| >= 12 * 2^31, or not finite), it is
+// DecimalText(DecInch, DecimalSeparator). A RoundTo below 1 rounds to whole
+// inches and shows no fraction.
+std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
+                                char DecimalSeparator);
 
 } // namespace lengthedit

@@ -6,7 +6,9 @@
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/core/strip_units.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lengthedit {
@@ -91,18 +93,24 @@ std::string TypedDenominators(std::int32_t roundTo) {
     return ListOf(denominators);
 }
 
+Refusal Refused(const std::string& format, std::initializer_list<platform::FormatArg> args) {
+    return {platform::FormatMessage(format, args)};
+}
+
 // Only fractions in lowest terms with a denominator the field types.
-void CheckFraction(std::int64_t numerator, std::int64_t denominator, std::int32_t roundTo) {
+std::optional<Refusal> FractionRefusal(std::int64_t numerator, std::int64_t denominator,
+                                       std::int32_t roundTo) {
     if (denominator == 0) {
         if (numerator != 0)
-            throw ELorvanError("Denomenator must be Greater than %d", {0LL});
-        return;
+            return Refused("Denomenator must be Greater than %d", {0LL});
+        return std::nullopt;
     }
     if (!IsTypedDenominator(denominator, roundTo))
-        throw ELorvanError("Denomenator must be %s", {TypedDenominators(roundTo)});
+        return Refused("Denomenator must be %s", {TypedDenominators(roundTo)});
     if (numerator == 0 || numerator >= denominator ||
         GreatestCommonDivisor(numerator, denominator) != 1)
-        throw ELorvanError("Numerator must be %s", {NumeratorsInLowestTerms(denominator)});
+        return Refused("Numerator must be %s", {NumeratorsInLowestTerms(denominator)});
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,22 +122,23 @@ bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo) {
            RoundTo % Denominator == 0;
 }
 
-FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
+Result<FeetInchReading> ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
     const Field feet = ReadField(FieldAt(Text, 1, 4));
     const std::int64_t inches = ReadField(FieldAt(Text, 8, 2)).magnitude;
     const std::int64_t numerator = ReadField(FieldAt(Text, 11, 2)).magnitude;
     const std::int64_t denominator = ReadField(FieldAt(Text, 14, 2)).magnitude;
 
     if (inches >= kInchesPerFoot)
-        throw ELorvanError(std::string("Inch cannot be greater than 11"));
+        return Refusal{"Inch cannot be greater than 11"};
     // 64-bit, so that the lowest RoundTo cannot wrap around.
     const std::int64_t largest_numerator = std::int64_t{RoundTo} - 1;
     if (numerator > largest_numerator)
-        throw ELorvanError("Numerator cannot be greater than %d",
-                           {static_cast<long long>(largest_numerator)});
-    CheckFraction(numerator, denominator, RoundTo);
-    return {feet.written_negative, kInchesPerFoot * feet.magnitude + inches, numerator,
-            denominator};
+        return Refused("Numerator cannot be greater than %d",
+                       {static_cast<long long>(largest_numerator)});
+    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, RoundTo))
+        return std::move(*refused);
+    return FeetInchReading{feet.written_negative, kInchesPerFoot * feet.magnitude + inches,
+                           numerator, denominator};
 }
 
 FeetInchReading ReadingOf(const FeetInchParts& Parts) {
@@ -149,9 +158,19 @@ double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {
     return Reading.negative ? -inches : inches;
 }
 
+Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo) {
+    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    const double inches = FeetInchLength(*reading, RoundTo);
+    return Length{inches, inches / 12.0};
+}
+
 Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
-    const double inches = FeetInchLength(ReadFeetAndInches(Text, RoundTo), RoundTo);
-    return {inches, inches / 12.0};
+    const Result<Length> length = ReadFeetInchLength(Text, RoundTo);
+    if (!length)
+        throw ELorvanError(length.RefusalMessage());
+    return *length;
 }
 
 } // namespace lengthedit

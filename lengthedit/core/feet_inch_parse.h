@@ -4,6 +4,7 @@
 #include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/length.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/core/refusal.h"
 
 #include <cstdint>
 #include <string_view>
@@ -24,9 +25,9 @@ struct FeetInchReading {
 bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo);
 
 // Reads the feet-inch text: feet in positions 1-4, inches in 8-9, the
-// numerator in 11-12 and the denominator in 14-15. Throws ELorvanError with
-// the message of the first rule broken; never returns a partial result.
-FeetInchReading ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo);
+// numerator in 11-12 and the denominator in 14-15. Refused with the message
+// of the first rule broken; never a partial result.
+Result<FeetInchReading> ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo);
 
 // The parts of a length as the reader would take them in from its text.
 FeetInchReading ReadingOf(const FeetInchParts& Parts);
@@ -38,6 +39,9 @@ FeetInchReading ReadingOf(const FeetInchParts& Parts);
 double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo);
 
 // ReadFeetAndInches and FeetInchLength, in inches and in feet.
+Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo);
+
+// ReadFeetInchLength that throws its refusal as ELorvanError.
 Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo);
 
 } // namespace lengthedit

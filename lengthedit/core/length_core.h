@@ -12,6 +12,7 @@
 #include "lengthedit/core/greatest_common_divisor.h"
 #include "lengthedit/core/length.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/core/refusal.h"
 #include "lengthedit/core/remove_all.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/core/strip_units.h"

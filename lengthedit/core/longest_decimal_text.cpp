@@ -4,8 +4,9 @@
 
 namespace lengthedit {
 
-std::vector<std::string> LongestDecimalTexts() {
-    return {DecimalText(-0.000888888888888888L), DecimalText(-8.88888888888888E-88L)};
+std::vector<std::string> LongestDecimalTexts(char DecimalSeparator) {
+    return {DecimalText(-0.000888888888888888L, DecimalSeparator),
+            DecimalText(-8.88888888888888E-88L, DecimalSeparator)};
 }
 
 } // namespace lengthedit

@@ -24,6 +24,12 @@ bool IsExactDouble(std::int64_t denominator) {
     return denominator == 0 || kFinestBinaryTyped % denominator == 0;
 }
 
+std::string TextOrThrow(const Result<std::string>& text) {
+    if (!text)
+        throw ELorvanError(text.RefusalMessage());
+    return *text;
+}
+
 } // namespace
 
 std::string NotATypedFractionMessage(std::int32_t RoundTo) {
@@ -33,22 +39,22 @@ std::string NotATypedFractionMessage(std::int32_t RoundTo) {
            " inch";
 }
 
-std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
-                              std::int32_t RoundTo) {
+Result<std::string> WriteFeetInchEntry(std::int64_t Numerator, std::int64_t Denominator,
+                                       std::int32_t RoundTo) {
     const FeetInchParts parts = FeetInchPartsOfSteps(Numerator, Denominator);
     if (parts.feet > (parts.negative ? kLargestNegativeFeet : kLargestFeet))
-        throw ELorvanError(std::string(kLengthOutOfRangeMessage));
+        return Refusal{kLengthOutOfRangeMessage};
     if (parts.denominator != 0 && !IsTypedDenominator(parts.denominator, RoundTo))
-        throw ELorvanError(NotATypedFractionMessage(RoundTo));
+        return Refusal{NotATypedFractionMessage(RoundTo)};
     return FeetInchTemplateText(parts);
 }
 
-std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo) {
+Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo) {
     if (!std::isfinite(DecInch))
-        throw ELorvanError(std::string(kLengthNotFiniteMessage));
+        return Refusal{kLengthNotFiniteMessage};
     // A bound well past the template, so that the count of steps is exact.
     if (std::fabs(DecInch) >= static_cast<double>(kInchesAtTheTop))
-        throw ELorvanError(std::string(kLengthOutOfRangeMessage));
+        return Refusal{kLengthOutOfRangeMessage};
     // Every denominator the reader takes divides this one.
     const std::int64_t denominator =
         RoundTo >= 1 ? std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo}) : kFinestBinaryTyped;
@@ -56,7 +62,7 @@ std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo) {
         std::llround(static_cast<long double>(DecInch) * static_cast<long double>(denominator)));
     const FeetInchParts parts = FeetInchPartsOfSteps(numerator, denominator);
     if (!IsExactDouble(parts.denominator) && !IsTypedDenominator(parts.denominator, RoundTo))
-        throw ELorvanError(NotATypedFractionMessage(RoundTo));
+        return Refusal{NotATypedFractionMessage(RoundTo)};
     const double read = FeetInchLength(ReadingOf(parts), RoundTo);
     const bool same =
         IsExactDouble(parts.denominator)
@@ -64,8 +70,17 @@ std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo) {
             : std::fabs(read - DecInch) <=
                   kUlpsOfArithmetic * (std::nextafter(std::fabs(read), INFINITY) - std::fabs(read));
     if (!same)
-        throw ELorvanError(NotATypedFractionMessage(RoundTo));
-    return FeetInchEntryText(numerator, denominator, RoundTo);
+        return Refusal{NotATypedFractionMessage(RoundTo)};
+    return WriteFeetInchEntry(numerator, denominator, RoundTo);
+}
+
+std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
+                              std::int32_t RoundTo) {
+    return TextOrThrow(WriteFeetInchEntry(Numerator, Denominator, RoundTo));
+}
+
+std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo) {
+    return TextOrThrow(WriteFeetInchEntryOf(DecInch, RoundTo));
 }
 
 std::string FeetInchEntryText(double DecInch) {

@@ -2,6 +2,8 @@
 // no rounding to RoundTo, the fraction as it is, in lowest terms.
 #pragma once
 
+#include "lengthedit/core/refusal.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,6 +35,11 @@ std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
 // a double may add. (A name of its own: FeetInchEntryText(1, 64) must never
 // mean one inch under RoundTo 64.)
 std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo);
+
+// The same two, with the refusal as a value rather than an ELorvanError.
+Result<std::string> WriteFeetInchEntry(std::int64_t Numerator, std::int64_t Denominator,
+                                       std::int32_t RoundTo);
+Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo);
 
 // FeetInchEntryTextOf with just the halves to 32nds.
 std::string FeetInchEntryText(double DecInch);

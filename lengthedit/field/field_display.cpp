@@ -8,11 +8,11 @@
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/feet_inch_entry.h"
 #include "lengthedit/field/field_masks.h"
-#include "platform/exceptions.h"
-#include "platform/float_ops.h"
 #include "platform/mask/mask_language.h"
 #include "platform/mask/mask_text.h"
 #include "platform/regional_settings.h"
+
+#include <cmath>
 
 namespace lengthedit {
 
@@ -23,49 +23,51 @@ std::string EditMaskOf(const FieldFormat& Format) {
 }
 
 std::string RefreshedText(double DecInch, const FieldFormat& Format) {
+    const char separator = platform::DecimalSeparator();
     if (ShowsFeetAndInches(Format))
-        return FormatFeetAndInches(DecInch, Format.RoundTo, true);
+        return FormatFeetAndInches(DecInch, Format.RoundTo, true, separator);
     const double shown = ShowsDecimalFeet(Format) ? DecInch / 12.0 : DecInch;
     const auto mask = platform::mask::ParsedMask::Parse(EditMaskOf(Format));
-    return platform::mask::ReadText(mask, platform::mask::PlaceText(mask, DecimalText(shown)));
+    return platform::mask::ReadText(mask,
+                                    platform::mask::PlaceText(mask, DecimalText(shown, separator)));
 }
 
 std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format) {
-    try {
-        if (ShowsFeetAndInches(Format))
-            return ParseFeetAndInches(Text, Format.RoundTo).DecInch;
-        double inches = ParseDecimal(Text);
-        if (ShowsDecimalFeet(Format))
-            inches = platform::CheckedMultiply(inches, 12.0);
-        return RoundToSteps(inches, Format.RoundTo);
-    } catch (const platform::Exception&) {
-        return std::nullopt;
+    if (ShowsFeetAndInches(Format)) {
+        const Result<Length> length = ReadFeetInchLength(Text, Format.RoundTo);
+        return length ? std::optional<double>(length->DecInch) : std::nullopt;
     }
+    const DecimalReading reading = ReadDecimal(Text, platform::DecimalSeparator());
+    // No steps of 1/0 inch to round to.
+    if (!reading.Value || Format.RoundTo == 0)
+        return std::nullopt;
+    const double inches = ShowsDecimalFeet(Format) ? *reading.Value * 12.0 : *reading.Value;
+    // The feet of a number near the largest double have no inches.
+    if (!std::isfinite(inches))
+        return std::nullopt;
+    return RoundToSteps(inches, Format.RoundTo);
 }
 
 std::optional<std::string> TextShowingLength(double Inches, const FieldFormat& Format) {
     if (!ShowsALength(Format) || Format.RoundTo < 1)
         return std::nullopt;
-    try {
-        if (ShowsFeetAndInches(Format)) {
-            // The entry text is the length itself (a third may differ from
-            // Inches by the ulps of the arithmetic that made it); it must
-            // still be one the reader takes under RoundTo.
-            std::string text = FeetInchEntryTextOf(Inches, Format.RoundTo);
-            if (!ReadBack(text, Format))
-                return std::nullopt;
-            return text;
-        }
-        const double held = RoundToSteps(Inches, Format.RoundTo);
-        CheckDisplayable(held, Format.RoundTo);
-        std::string text = RefreshedText(held, Format);
-        const std::optional<double> read = ReadBack(text, Format);
-        if (!read || *read != held)
+    if (ShowsFeetAndInches(Format)) {
+        // The entry text is the length itself (a third may differ from
+        // Inches by the ulps of the arithmetic that made it); it must
+        // still be one the reader takes under RoundTo.
+        Result<std::string> text = WriteFeetInchEntryOf(Inches, Format.RoundTo);
+        if (!text || !ReadBack(*text, Format))
             return std::nullopt;
-        return text;
-    } catch (const platform::Exception&) {
-        return std::nullopt;
+        return *text;
     }
+    const double held = RoundToSteps(Inches, Format.RoundTo);
+    if (DisplayRefusal(held, Format.RoundTo))
+        return std::nullopt;
+    std::string text = RefreshedText(held, Format);
+    const std::optional<double> read = ReadBack(text, Format);
+    if (!read || *read != held)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace lengthedit

@@ -1,9 +1,9 @@
 #include "lengthedit/field/length_words.h"
 
-#include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/padded_number.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include <cmath>
 #include <cstdint>

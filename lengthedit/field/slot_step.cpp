@@ -6,10 +6,10 @@
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/feet_inch_entry.h"
 #include "lengthedit/field/field_display.h"
-#include "platform/exceptions.h"
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace lengthedit {
 namespace {
@@ -18,9 +18,10 @@ namespace {
 constexpr std::size_t kInchSlotFrom = 6;
 constexpr std::size_t kFractionSlotFrom = 10;
 
-void CheckRoundTo(std::int32_t RoundTo) {
-    if (RoundTo < 1)
-        throw ELorvanError(std::string(kRoundToBelowOneMessage));
+template <typename T> T ValueOrThrow(const Result<T>& result) {
+    if (!result)
+        throw ELorvanError(result.RefusalMessage());
+    return *result;
 }
 
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
@@ -67,10 +68,14 @@ FeetInchSlot SlotAtCursor(std::size_t Cursor) {
     return FeetInchSlot::Fraction;
 }
 
-std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
-                             StepDirection Direction) {
-    CheckRoundTo(RoundTo);
-    const FeetInchReading read = ReadFeetAndInches(Text, RoundTo);
+Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
+                                        std::int32_t RoundTo, StepDirection Direction) {
+    if (RoundTo < 1)
+        return Refusal{kRoundToBelowOneMessage};
+    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    const FeetInchReading& read = *reading;
     // Exact integers over a denominator that every typed fraction (halves to
     // 32nds, and the divisors of RoundTo) and the steps of 1/RoundTo divide.
     const std::int64_t denominator = std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo});
@@ -97,38 +102,51 @@ std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int
     }
     // Every step of 1/RoundTo is a fraction the reader takes; read it back
     // all the same, so that no text leaves here that the field would refuse.
-    std::string text = FeetInchEntryText(stepped, denominator, RoundTo);
-    ParseFeetAndInches(text, RoundTo);
+    Result<std::string> text = WriteFeetInchEntry(stepped, denominator, RoundTo);
+    if (!text)
+        return text;
+    if (const Result<Length> back = ReadFeetInchLength(*text, RoundTo); !back)
+        return Refusal{back.RefusalMessage()};
     return text;
 }
 
-std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
-                                       const FieldFormat& Format, StepDirection Direction) {
-    try {
-        if (ShowsFeetAndInches(Format))
-            return StepFeetInchText(Text, Cursor, Format.RoundTo, Direction);
-        if (!ShowsALength(Format))
-            return std::nullopt;
-        const std::optional<double> held = ReadBack(Text, Format);
-        if (!held)
-            return std::nullopt;
-        return TextShowingLength(
-            AsTheDisplayReadsBack(StepDecimalLength(*held, Format.RoundTo, Direction), Format),
-            Format);
-    } catch (const platform::Exception&) {
-        return std::nullopt;
-    }
-}
-
-double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
-    CheckRoundTo(RoundTo);
+Result<double> SteppedDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
+    if (RoundTo < 1)
+        return Refusal{kRoundToBelowOneMessage};
     const double increment = IncrementOf(RoundTo);
     const double held = RoundToSteps(Inches, RoundTo);
     const double moved = Direction == StepDirection::Up ? held + increment : held - increment;
     // Again, so that steps that are not exact in binary (tenths) do not drift.
     const double stepped = RoundToSteps(moved, RoundTo);
-    CheckDisplayable(stepped, RoundTo);
+    if (std::optional<std::string> refusal = DisplayRefusal(stepped, RoundTo))
+        return Refusal{std::move(*refusal)};
     return stepped + 0.0; // no negative zero
+}
+
+std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
+                             StepDirection Direction) {
+    return ValueOrThrow(SteppedFeetInchText(Text, Cursor, RoundTo, Direction));
+}
+
+double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
+    return ValueOrThrow(SteppedDecimalLength(Inches, RoundTo, Direction));
+}
+
+std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
+                                       const FieldFormat& Format, StepDirection Direction) {
+    if (ShowsFeetAndInches(Format)) {
+        Result<std::string> text = SteppedFeetInchText(Text, Cursor, Format.RoundTo, Direction);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+    if (!ShowsALength(Format))
+        return std::nullopt;
+    const std::optional<double> held = ReadBack(Text, Format);
+    if (!held)
+        return std::nullopt;
+    const Result<double> stepped = SteppedDecimalLength(*held, Format.RoundTo, Direction);
+    if (!stepped)
+        return std::nullopt;
+    return TextShowingLength(AsTheDisplayReadsBack(*stepped, Format), Format);
 }
 
 } // namespace lengthedit

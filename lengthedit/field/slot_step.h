@@ -2,6 +2,8 @@
 #pragma once
 
 #include "lengthedit/core/field_format.h"
+#include "lengthedit/core/refusal.h"
+
 #include <cstddef>
 
 #include <cstdint>
@@ -40,6 +42,11 @@ std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int
 // for a result beyond the limits of the display (CheckDisplayable) and for a
 // RoundTo below 1.
 double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction);
+
+// The two steps above with their refusal as a value, messages and all.
+Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
+                                        std::int32_t RoundTo, StepDirection Direction);
+Result<double> SteppedDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction);
 
 // The Text a field in Format shows after a step from Text with the cursor at
 // Cursor: a text that reads back as the stepped length, as the field's

@@ -1,4 +1,4 @@
-#include "lengthedit/core/decimal_parse.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include "big_decimal.h"
 #include "platform/exceptions.h"
@@ -33,6 +33,14 @@ protected:
 TEST_P(ParseDecimalValueTest, ReadsTheNearestDouble) {
     const ValueCase& c = GetParam();
     EXPECT_TRUE(SameBits(c.expected, ParseDecimal(c.text))) << "'" << c.text << "'";
+}
+
+TEST_P(ParseDecimalValueTest, TheValueFormReadsTheSameDouble) {
+    const ValueCase& c = GetParam();
+    const lengthedit::DecimalReading reading = lengthedit::ReadDecimal(c.text, '.');
+    ASSERT_TRUE(reading.Value) << "'" << c.text << "': " << reading.Refusal;
+    EXPECT_TRUE(SameBits(c.expected, *reading.Value)) << "'" << c.text << "'";
+    EXPECT_EQ(reading.Refusal, "");
 }
 
 constexpr double kMin = std::numeric_limits<double>::denorm_min();
@@ -81,6 +89,14 @@ TEST_P(ParseDecimalConvertErrorTest, QuotesTheCleanedText) {
     }
 }
 
+TEST_P(ParseDecimalConvertErrorTest, TheValueFormRefusesWithTheSameMessage) {
+    const ErrorCase& c = GetParam();
+    const lengthedit::DecimalReading reading = lengthedit::ReadDecimal(c.text, '.');
+    EXPECT_FALSE(reading.Value) << "'" << c.text << "'";
+    EXPECT_FALSE(reading.Overflow) << "'" << c.text << "'";
+    EXPECT_EQ(reading.Refusal, "'" + c.cleaned + "' is not a valid floating point value");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseDecimalConvertErrorTest,
     testing::Values(ErrorCase{"", ""}, ErrorCase{"   IN", ""}, ErrorCase{"-", "-"},
@@ -106,6 +122,15 @@ TEST(ParseDecimalOverflow, BeyondTheLargestDoubleIsAFloatingPointOverflow) {
         } catch (const platform::EOverflow& error) {
             EXPECT_EQ(error.Message(), "Floating point overflow");
         }
+    }
+}
+
+TEST(ParseDecimalOverflow, TheValueFormRefusesAsAnOverflow) {
+    for (const char* text : {"1E400", "-1E400", "1E309", "1.1E4932", "1E499"}) {
+        const lengthedit::DecimalReading reading = lengthedit::ReadDecimal(text, '.');
+        EXPECT_FALSE(reading.Value) << "'" << text << "'";
+        EXPECT_TRUE(reading.Overflow) << "'" << text << "'";
+        EXPECT_EQ(reading.Refusal, "Floating point overflow");
     }
 }
 
@@ -169,6 +194,18 @@ TEST(ParseDecimalSeparator, FollowsTheUsersSeparator) {
     } catch (const platform::EConvertError& error) {
         EXPECT_EQ(error.Message(), "'12.5' is not a valid floating point value");
     }
+}
+
+TEST(ParseDecimalSeparator, TheCoreReadsTheSeparatorItIsGivenWhateverTheUsers) {
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_TRUE(SameBits(66.5, ParseDecimal("66     ,5      IN", ',')));
+    EXPECT_TRUE(SameBits(0.001, *lengthedit::ReadDecimal("1,E-3", ',').Value));
+    const lengthedit::DecimalReading point_read = lengthedit::ReadDecimal("12.5", ',');
+    EXPECT_FALSE(point_read.Value);
+    EXPECT_EQ(point_read.Refusal, "'12.5' is not a valid floating point value");
+
+    platform::ScopedDecimalSeparator comma(',');
+    EXPECT_TRUE(SameBits(12.5, ParseDecimal("12.5", '.')));
 }
 
 } // namespace

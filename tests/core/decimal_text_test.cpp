@@ -1,4 +1,4 @@
-#include "lengthedit/core/decimal_text.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include "platform/regional_settings.h"
 
@@ -74,6 +74,19 @@ protected:
 TEST_P(DecimalTextSeparatorTest, UsesTheUsersSeparatorAndNoGrouping) {
     const SeparatorCase& c = GetParam();
     EXPECT_EQ(DecimalText(c.value), c.text);
+}
+
+TEST_P(DecimalTextSeparatorTest, TheCoreWritesTheSeparatorItIsGivenWhateverTheUsers) {
+    const SeparatorCase& c = GetParam();
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_EQ(DecimalText(c.value, ','), c.text);
+}
+
+TEST(DecimalTextSeparator, TheFeetInchFallbackAndTheLongestTextsTakeTheSeparatorGiven) {
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_EQ(lengthedit::FormatFeetAndInches(66.5, 16, false, ','), "66,5");
+    for (const std::string& text : lengthedit::LongestDecimalTexts(','))
+        EXPECT_NE(text.find(','), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalTextSeparatorTest,

@@ -1,4 +1,4 @@
-#include "lengthedit/core/feet_inch_format.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include "platform/regional_settings.h"
 

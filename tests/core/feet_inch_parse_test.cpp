@@ -1,6 +1,6 @@
-#include "lengthedit/core/feet_inch_format.h"
 #include "lengthedit/core/feet_inch_parse.h"
 #include "lengthedit/core/rounding.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include "same_bits.h"
 
@@ -32,6 +32,15 @@ TEST_P(FeetInchAcceptedTest, ReadsTheExactLength) {
     const lengthedit::Length length = ParseFeetAndInches(c.text, c.round_to);
     EXPECT_TRUE(SameBits(c.dec_inch, length.DecInch)) << "'" << c.text << "'";
     EXPECT_TRUE(SameBits(c.dec_inch / 12.0, length.DecFt)) << "'" << c.text << "'";
+}
+
+TEST_P(FeetInchAcceptedTest, TheValueFormReadsTheSameLength) {
+    const AcceptedCase& c = GetParam();
+    const lengthedit::Result<lengthedit::Length> length =
+        lengthedit::ReadFeetInchLength(c.text, c.round_to);
+    ASSERT_TRUE(length) << "'" << c.text << "': " << length.RefusalMessage();
+    EXPECT_TRUE(SameBits(c.dec_inch, length->DecInch)) << "'" << c.text << "'";
+    EXPECT_EQ(length.RefusalMessage(), "");
 }
 
 //                                  "123456789012345"
@@ -98,6 +107,15 @@ TEST_P(FeetInchRefusedTest, RaisesTheFirstBrokenRule) {
     } catch (const lengthedit::ELorvanError& error) {
         EXPECT_EQ(error.Message(), c.message) << "'" << c.text << "'";
     }
+}
+
+TEST_P(FeetInchRefusedTest, TheValueFormRefusesWithTheSameMessage) {
+    const RefusedCase& c = GetParam();
+    const lengthedit::Result<lengthedit::Length> length =
+        lengthedit::ReadFeetInchLength(c.text, c.round_to);
+    EXPECT_FALSE(length) << "'" << c.text << "' was accepted";
+    EXPECT_EQ(length.RefusalMessage(), c.message) << "'" << c.text << "'";
+    EXPECT_EQ(lengthedit::ReadFeetAndInches(c.text, c.round_to).RefusalMessage(), c.message);
 }
 
 constexpr const char* kOdd16 = "Numerator must be 1, 3, 5, 7, 9, 11, 13 or 15";

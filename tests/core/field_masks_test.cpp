@@ -2,8 +2,7 @@
 // that a length laid out by them reads back as the same length.
 #include "lengthedit/field/field_masks.h"
 
-#include "lengthedit/core/decimal_parse.h"
-#include "lengthedit/core/decimal_text.h"
+#include "lengthedit/field/regional_decimal.h"
 #include "platform/mask/mask_language.h"
 #include "platform/mask/mask_text.h"
 #include "platform/regional_settings.h"

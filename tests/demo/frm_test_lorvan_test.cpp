@@ -4,7 +4,7 @@
 #include "message_box_watcher.h"
 #include "running_form.h"
 
-#include "lengthedit/core/longest_decimal_text.h"
+#include "lengthedit/field/regional_decimal.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
