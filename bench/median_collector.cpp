@@ -11,7 +11,7 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
     std::vector<Run> aggregates;
     for (const Run& run : runs) {
         if (run.error_occurred) {
-            failed_ = true;
+            FFailed = true;
             aggregates.push_back(run);
             continue;
         }
@@ -32,28 +32,28 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
         }
         if (run.run_type == Run::RT_Iteration) {
             for (const auto& [key, value] : figures)
-                eachRepetition_[key].push_back(value);
+                FEachRepetition[key].push_back(value);
             continue;
         }
         aggregates.push_back(run);
         if (run.aggregate_name != "median")
             continue;
         for (const auto& [key, value] : figures)
-            perItem_[key] = value;
-        repetitions_ = static_cast<int>(run.repetitions);
+            FPerItem[key] = value;
+        FRepetitions = static_cast<int>(run.repetitions);
     }
     if (!aggregates.empty())
         ConsoleReporter::ReportRuns(aggregates);
 }
 
 std::vector<double> MedianCollector::EachRepetition(const std::string& name) const {
-    const auto found = eachRepetition_.find(name);
-    return found != eachRepetition_.end() ? found->second : std::vector<double>();
+    const auto found = FEachRepetition.find(name);
+    return found != FEachRepetition.end() ? found->second : std::vector<double>();
 }
 
 std::optional<double> MedianCollector::NanosecondsPerItem(const std::string& name) const {
-    const auto found = perItem_.find(name);
-    if (found == perItem_.end())
+    const auto found = FPerItem.find(name);
+    if (found == FPerItem.end())
         return std::nullopt;
     return found->second;
 }

@@ -21,13 +21,13 @@ public:
     std::optional<double> NanosecondsPerItem(const std::string& name) const;
     // The same of each repetition, in the order they ran.
     std::vector<double> EachRepetition(const std::string& name) const;
-    int Repetitions() const { return repetitions_; }
+    int Repetitions() const { return FRepetitions; }
     // Whether a benchmark reported an error.
-    bool Failed() const { return failed_; }
+    bool Failed() const { return FFailed; }
 
 private:
-    std::map<std::string, double> perItem_;
-    std::map<std::string, std::vector<double>> eachRepetition_;
-    int repetitions_ = 0;
-    bool failed_ = false;
+    std::map<std::string, double> FPerItem;
+    std::map<std::string, std::vector<double>> FEachRepetition;
+    int FRepetitions = 0;
+    bool FFailed = false;
 };

@@ -22,22 +22,22 @@ constexpr int kRows = 100000;
 // (ours) or as QString::number in the display role (peer).
 class Lengths : public QAbstractTableModel {
 public:
-    explicit Lengths(bool asText) : asText_(asText), lengths_(lengthedit::bench::SweepLengths()) {}
+    explicit Lengths(bool asText) : FAsText(asText), FLengths(lengthedit::bench::SweepLengths()) {}
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kRows; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        const double inches = lengths_[static_cast<std::size_t>(index.row()) % lengths_.size()];
-        if (asText_)
+        const double inches = FLengths[static_cast<std::size_t>(index.row()) % FLengths.size()];
+        if (FAsText)
             return QString::number(inches);
         return inches;
     }
 
 private:
-    bool asText_;
-    std::vector<double> lengths_;
+    bool FAsText;
+    std::vector<double> FLengths;
 };
 
 struct Table {

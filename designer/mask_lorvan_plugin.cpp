@@ -51,11 +51,11 @@ QWidget* TMaskLorvanPlugin::createWidget(QWidget* parent) {
 }
 
 bool TMaskLorvanPlugin::isInitialized() const {
-    return initialized_;
+    return FInitialized;
 }
 
 void TMaskLorvanPlugin::initialize(QDesignerFormEditorInterface*) {
-    initialized_ = true;
+    FInitialized = true;
 }
 
 QString TMaskLorvanPlugin::domXml() const {

@@ -27,5 +27,5 @@ public:
     QString domXml() const override;
 
 private:
-    bool initialized_ = false;
+    bool FInitialized = false;
 };

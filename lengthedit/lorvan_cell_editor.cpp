@@ -10,33 +10,33 @@ TLorvanCellEditor::TLorvanCellEditor(QWidget* parent) : TMaskLorvan(parent) {
     // The cell gives the size; the field's own width would stick out.
     setFrame(false);
     // OnChange follows the user's edits only, never the field's own writes.
-    connect(this, &TMaskLorvan::OnChange, this, [this] { typed_ = true; });
+    connect(this, &TMaskLorvan::OnChange, this, [this] { FTyped = true; });
 }
 
 void TLorvanCellEditor::Open(double inches) {
     SetDecInch(inches);
-    opened_ = DecInch();
-    openedText_ = EditText();
-    cellLength_ = opened_;
-    typed_ = false;
-    changed_ = false;
+    FOpened = DecInch();
+    FOpenedText = EditText();
+    FCellLength = FOpened;
+    FTyped = false;
+    FChanged = false;
 }
 
 bool TLorvanCellEditor::Edited() const {
-    return typed_ || EditText() != openedText_;
+    return FTyped || EditText() != FOpenedText;
 }
 
 std::exception_ptr TLorvanCellEditor::TakeIn() {
     if (!Edited()) {
-        changed_ = false;
+        FChanged = false;
         return nullptr;
     }
     try {
         CommitText();
-        const bool changed = typed_ || DecInch() != opened_;
+        const bool changed = FTyped || DecInch() != FOpened;
         if (changed)
-            cellLength_ = check_ ? check_(DecInch()) : DecInch();
-        changed_ = changed;
+            FCellLength = FCheck ? FCheck(DecInch()) : DecInch();
+        FChanged = changed;
     } catch (...) {
         return std::current_exception();
     }
@@ -44,7 +44,7 @@ std::exception_ptr TLorvanCellEditor::TakeIn() {
 }
 
 void TLorvanCellEditor::KillFocus(QFocusEvent* event) {
-    if (dismissed_ || !Edited()) {
+    if (FDismissed || !Edited()) {
         InheritedKillFocus(event);
         return;
     }

@@ -20,7 +20,7 @@ public:
     // Shows the length of the cell; nothing changed yet. Throws ELorvanError,
     // changing nothing, for a length the field cannot hold.
     void Open(double inches);
-    void SetCellCheck(CellCheck check) { check_ = std::move(check); }
+    void SetCellCheck(CellCheck check) { FCheck = std::move(check); }
     // Takes in the text as leaving the field would and, when the user changed
     // the length, passes it through the cell's check: the refusal, else
     // nothing. A display left as it was opened is no entry and never refused.
@@ -28,14 +28,14 @@ public:
     // The user changed the length since Open (typing, deleting, pasting or a
     // step with Up or Down, each raising OnChange, or an entry that reads as
     // another length), as of the last TakeIn.
-    bool Changed() const { return changed_; }
+    bool Changed() const { return FChanged; }
     // The text is not the one Open showed, or the user typed since.
     bool Edited() const;
     // The length the cell takes, as of the last TakeIn that passed.
-    double CellLength() const { return cellLength_; }
+    double CellLength() const { return FCellLength; }
     // The cell closes without this entry: losing the focus no longer takes
     // the text in, reports a refusal or takes the focus back.
-    void Dismiss() { dismissed_ = true; }
+    void Dismiss() { FDismissed = true; }
 
 protected:
     // Leaving the field refuses what TakeIn refuses, as the field does: the
@@ -48,11 +48,11 @@ protected:
 private:
     void TakeFocusBack(QFocusEvent* event);
 
-    CellCheck check_;
-    double opened_ = 0.0;
-    QString openedText_;
-    double cellLength_ = 0.0;
-    bool typed_ = false;
-    bool changed_ = false;
-    bool dismissed_ = false;
+    CellCheck FCheck;
+    double FOpened = 0.0;
+    QString FOpenedText;
+    double FCellLength = 0.0;
+    bool FTyped = false;
+    bool FChanged = false;
+    bool FDismissed = false;
 };

@@ -19,16 +19,16 @@ std::string FormatMessage(const std::string& format, std::initializer_list<Forma
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(std::string message) : FMessage(std::move(message)) {}
     // The formatted constructor: `format` with "%d"/"%s" directives.
     Exception(const std::string& format, std::initializer_list<FormatArg> args)
-        : message_(FormatMessage(format, args)) {}
+        : FMessage(FormatMessage(format, args)) {}
 
-    const std::string& Message() const noexcept { return message_; }
-    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return FMessage; }
+    const char* what() const noexcept override { return FMessage.c_str(); }
 
 private:
-    std::string message_;
+    std::string FMessage;
 };
 
 // A text that does not read as a number.

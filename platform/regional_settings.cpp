@@ -63,12 +63,12 @@ void SetDecimalSeparator(char separator) {
     Current() = separator;
 }
 
-ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : previous_(DecimalSeparator()) {
+ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : FPrevious(DecimalSeparator()) {
     SetDecimalSeparator(separator);
 }
 
 ScopedDecimalSeparator::~ScopedDecimalSeparator() {
-    SetDecimalSeparator(previous_);
+    SetDecimalSeparator(FPrevious);
 }
 
 } // namespace platform

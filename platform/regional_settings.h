@@ -26,7 +26,7 @@ public:
     ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
 
 private:
-    char previous_;
+    char FPrevious;
 };
 
 } // namespace platform

@@ -20,15 +20,15 @@ constexpr qsizetype kCount = kNumberCharacters.size();
 class PairWidths {
 public:
     bool AddUp(const QFont& font, const QFontMetricsF& metrics, qsizetype first, qsizetype second) {
-        if (font_ == nullptr || !(*font_ == font)) {
+        if (FFont == nullptr || !(*FFont == font)) {
             // Never released: a font must not outlive Qt's font cache.
-            if (font_ == nullptr)
-                font_ = new QFont(font);
+            if (FFont == nullptr)
+                FFont = new QFont(font);
             else
-                *font_ = font;
-            known_.fill(kUnknown);
+                *FFont = font;
+            FKnown.fill(kUnknown);
         }
-        signed char& known = known_[static_cast<std::size_t>(first * kCount + second)];
+        signed char& known = FKnown[static_cast<std::size_t>(first * kCount + second)];
         if (known == kUnknown) {
             const QChar pair[] = {kNumberCharacters[first], kNumberCharacters[second]};
             known = metrics.horizontalAdvance(QString(pair, 2)) ==
@@ -43,8 +43,8 @@ private:
     static constexpr signed char kUnknown = 0;
     static constexpr signed char kYes = 1;
     static constexpr signed char kNo = -1;
-    QFont* font_ = nullptr;
-    std::array<signed char, kCount * kCount> known_{};
+    QFont* FFont = nullptr;
+    std::array<signed char, kCount * kCount> FKnown{};
 };
 
 } // namespace

@@ -75,11 +75,11 @@ int LineAt(std::string_view text, std::size_t at) {
 // not start with one is taken as it stands.
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view text) : text_(text) {}
+    explicit RecordReader(std::string_view text) : FText(text) {}
 
     std::optional<CutListRefusal> ReadAll(std::vector<Record>& records) {
-        while (at_ < text_.size()) {
-            Record record{line_, {}};
+        while (FAt < FText.size()) {
+            Record record{FLine, {}};
             if (std::optional<CutListRefusal> refusal = ReadFields(record.fields))
                 return refusal;
             records.push_back(std::move(record));
@@ -89,63 +89,63 @@ public:
 
 private:
     bool AtLineEnd() const {
-        return text_[at_] == '\n' ||
-               (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n');
+        return FText[FAt] == '\n' ||
+               (FText[FAt] == '\r' && FAt + 1 < FText.size() && FText[FAt + 1] == '\n');
     }
-    bool AtFieldEnd() const { return at_ == text_.size() || text_[at_] == ',' || AtLineEnd(); }
+    bool AtFieldEnd() const { return FAt == FText.size() || FText[FAt] == ',' || AtLineEnd(); }
 
     std::optional<CutListRefusal> ReadFields(std::vector<std::string>& fields) {
         for (;;) {
             std::string field;
-            if (at_ < text_.size() && text_[at_] == '"') {
+            if (FAt < FText.size() && FText[FAt] == '"') {
                 if (std::optional<CutListRefusal> refusal = ReadQuoted(field))
                     return refusal;
             } else {
                 while (!AtFieldEnd())
-                    field += text_[at_++];
+                    field += FText[FAt++];
             }
             fields.push_back(std::move(field));
-            if (at_ == text_.size())
+            if (FAt == FText.size())
                 return std::nullopt;
-            if (text_[at_] == ',') {
-                ++at_;
+            if (FText[FAt] == ',') {
+                ++FAt;
                 continue;
             }
-            at_ += text_[at_] == '\r' ? 2 : 1;
-            ++line_;
+            FAt += FText[FAt] == '\r' ? 2 : 1;
+            ++FLine;
             return std::nullopt;
         }
     }
 
     std::optional<CutListRefusal> ReadQuoted(std::string& field) {
-        const int opened = line_;
-        ++at_;
+        const int opened = FLine;
+        ++FAt;
         for (;;) {
-            if (at_ == text_.size())
+            if (FAt == FText.size())
                 return CutListRefusal{opened, "A field that opens with a double quote is not "
                                               "closed by one"};
-            const char c = text_[at_++];
+            const char c = FText[FAt++];
             if (c == '"') {
-                if (at_ < text_.size() && text_[at_] == '"') {
+                if (FAt < FText.size() && FText[FAt] == '"') {
                     field += '"';
-                    ++at_;
+                    ++FAt;
                     continue;
                 }
                 break;
             }
             if (c == '\n')
-                ++line_;
+                ++FLine;
             field += c;
         }
         if (!AtFieldEnd())
-            return CutListRefusal{line_, "A field in double quotes has more text after its "
+            return CutListRefusal{FLine, "A field in double quotes has more text after its "
                                          "closing quote"};
         return std::nullopt;
     }
 
-    std::string_view text_;
-    std::size_t at_ = 0;
-    int line_ = 1;
+    std::string_view FText;
+    std::size_t FAt = 0;
+    int FLine = 1;
 };
 
 bool IsBlank(const Record& record) {

@@ -60,12 +60,12 @@ QString FileName(const QString& path) {
 } // namespace
 
 TfrmCutList::TfrmCutList(QWidget* parent)
-    : QMainWindow(parent), undoStack(&undo_), pieces_(&undo_, kRoundTo) {
-    pieces_.setHorizontalHeaderLabels({tr("Name"), tr("Width"), tr("Length"), tr("Quantity")});
-    pieces_.horizontalHeaderItem(kQuantity)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    : QMainWindow(parent), undoStack(&FUndo), FPieces(&FUndo, kRoundTo) {
+    FPieces.setHorizontalHeaderLabels({tr("Name"), tr("Width"), tr("Length"), tr("Quantity")});
+    FPieces.horizontalHeaderItem(kQuantity)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* sorted = new QSortFilterProxyModel(this);
-    sorted->setSourceModel(&pieces_);
+    sorted->setSourceModel(&FPieces);
     // Lengths sort as lengths, not as the text they show.
     sorted->setSortRole(Qt::EditRole);
 
@@ -103,10 +103,10 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     setCentralWidget(central);
     resize(620, 420);
 
-    connect(&pieces_, &QAbstractItemModel::dataChanged, this, &TfrmCutList::UpdateTotals);
-    connect(&pieces_, &QAbstractItemModel::rowsInserted, this, &TfrmCutList::UpdateTotals);
-    connect(&pieces_, &QAbstractItemModel::rowsRemoved, this, &TfrmCutList::UpdateTotals);
-    connect(&undo_, &QUndoStack::cleanChanged, this, &TfrmCutList::UpdateTitle);
+    connect(&FPieces, &QAbstractItemModel::dataChanged, this, &TfrmCutList::UpdateTotals);
+    connect(&FPieces, &QAbstractItemModel::rowsInserted, this, &TfrmCutList::UpdateTotals);
+    connect(&FPieces, &QAbstractItemModel::rowsRemoved, this, &TfrmCutList::UpdateTotals);
+    connect(&FUndo, &QUndoStack::cleanChanged, this, &TfrmCutList::UpdateTitle);
     UpdateTotals();
     UpdateTitle();
 }
@@ -141,12 +141,12 @@ void TfrmCutList::CreateActions() {
                      [this] { Redo(); });
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
-    connect(&undo_, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
-    connect(&undo_, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
-    connect(&undo_, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
+    connect(&FUndo, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&FUndo, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    connect(&FUndo, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
         actUndo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
     });
-    connect(&undo_, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
+    connect(&FUndo, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
         actRedo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
     });
 
@@ -189,7 +189,7 @@ void TfrmCutList::CreateMenusAndTools() {
 
 void TfrmCutList::AddPiece(const QString& name, double widthInches, double lengthInches,
                            int quantity) {
-    pieces_.InsertPiece(pieces_.rowCount(), {name, widthInches, lengthInches, quantity});
+    FPieces.InsertPiece(FPieces.rowCount(), {name, widthInches, lengthInches, quantity});
 }
 
 QModelIndex TfrmCutList::SourceIndex(const QModelIndex& shown) const {
@@ -213,11 +213,11 @@ void TfrmCutList::AddPieceHere() {
     if (!TakeInEditors())
         return;
     const QModelIndex current = gridPieces->currentIndex();
-    const int at = current.isValid() ? SourceIndex(current).row() + 1 : pieces_.rowCount();
+    const int at = current.isValid() ? SourceIndex(current).row() + 1 : FPieces.rowCount();
     // No size yet: the cells stay empty until one is typed.
-    pieces_.InsertPiece(at, {tr("Piece %1").arg(++named_), QVariant(), QVariant(), 1});
+    FPieces.InsertPiece(at, {tr("Piece %1").arg(++FNamed), QVariant(), QVariant(), 1});
     const auto* sorted = static_cast<QSortFilterProxyModel*>(gridPieces->model());
-    const QModelIndex name = sorted->mapFromSource(pieces_.index(at, kName));
+    const QModelIndex name = sorted->mapFromSource(FPieces.index(at, kName));
     gridPieces->setCurrentIndex(name);
     gridPieces->setFocus();
     gridPieces->edit(name);
@@ -235,7 +235,7 @@ void TfrmCutList::RemovePieces() {
         platform::widgets::Beep();
         return;
     }
-    pieces_.RemovePieces(rows);
+    FPieces.RemovePieces(rows);
 }
 
 void TfrmCutList::ClearCells() {
@@ -250,21 +250,21 @@ void TfrmCutList::ClearCells() {
         platform::widgets::Beep();
         return;
     }
-    pieces_.ClearCells(cells);
+    FPieces.ClearCells(cells);
 }
 
 void TfrmCutList::Undo() {
     if (TakeInEditors())
-        undo_.undo();
+        FUndo.undo();
 }
 
 void TfrmCutList::Redo() {
     if (TakeInEditors())
-        undo_.redo();
+        FUndo.redo();
 }
 
 bool TfrmCutList::eventFilter(QObject* object, QEvent* event) {
-    if (object != gridPieces || event->type() != QEvent::KeyPress || pasting_ ||
+    if (object != gridPieces || event->type() != QEvent::KeyPress || FPasting ||
         !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
         return QMainWindow::eventFilter(object, event);
     // The paste goes on to the view and its delegates as it would have,
@@ -272,12 +272,12 @@ bool TfrmCutList::eventFilter(QObject* object, QEvent* event) {
     struct Pasting {
         TfrmCutList& form;
         explicit Pasting(TfrmCutList& form) : form(form) {
-            form.pasting_ = true;
-            form.pieces_.BeginStep(TfrmCutList::tr("Paste"));
+            form.FPasting = true;
+            form.FPieces.BeginStep(TfrmCutList::tr("Paste"));
         }
         ~Pasting() {
-            form.pieces_.EndStep();
-            form.pasting_ = false;
+            form.FPieces.EndStep();
+            form.FPasting = false;
         }
     } pasting(*this);
     QCoreApplication::sendEvent(gridPieces, event);
@@ -292,7 +292,7 @@ void TfrmCutList::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmCutList::MaySetListAside() {
-    if (undo_.isClean())
+    if (FUndo.isClean())
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Cut list"),
                     tr("The cut list has changes that are not saved."),
@@ -313,10 +313,10 @@ bool TfrmCutList::MaySetListAside() {
 bool TfrmCutList::NewList() {
     if (!TakeInEditors() || !MaySetListAside())
         return false;
-    pieces_.ReplacePieces({});
-    undo_.clear();
-    path_.clear();
-    named_ = 0;
+    FPieces.ReplacePieces({});
+    FUndo.clear();
+    FPath.clear();
+    FNamed = 0;
     UpdateTitle();
     return true;
 }
@@ -329,7 +329,7 @@ void TfrmCutList::OpenChosen() {
     if (!TakeInEditors() || !MaySetListAside())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open cut list"), QFileInfo(path_).path(), tr("Cut lists (*.csv);;All files (*)"));
+        this, tr("Open cut list"), QFileInfo(FPath).path(), tr("Cut lists (*.csv);;All files (*)"));
     if (!path.isEmpty())
         ReadFile(path);
 }
@@ -355,22 +355,22 @@ bool TfrmCutList::ReadFile(const QString& path) {
     std::vector<TPieceModel::Piece> pieces;
     for (const cutlist::ListedPiece& listed : reading.pieces)
         pieces.push_back(FromListed(listed));
-    pieces_.ReplacePieces(pieces);
-    undo_.clear();
-    path_ = path;
-    named_ = 0;
+    FPieces.ReplacePieces(pieces);
+    FUndo.clear();
+    FPath = path;
+    FNamed = 0;
     UpdateTitle();
     return true;
 }
 
 bool TfrmCutList::Save() {
-    return path_.isEmpty() ? SaveAs() : SaveFile(path_);
+    return FPath.isEmpty() ? SaveAs() : SaveFile(FPath);
 }
 
 bool TfrmCutList::SaveAs() {
     if (!TakeInEditors())
         return false;
-    QString path = QFileDialog::getSaveFileName(this, tr("Save cut list"), path_,
+    QString path = QFileDialog::getSaveFileName(this, tr("Save cut list"), FPath,
                                                 tr("Cut lists (*.csv);;All files (*)"));
     if (path.isEmpty())
         return false;
@@ -383,8 +383,8 @@ bool TfrmCutList::SaveFile(const QString& path) {
     if (!TakeInEditors())
         return false;
     std::vector<cutlist::ListedPiece> listed;
-    for (int row = 0; row < pieces_.rowCount(); ++row)
-        listed.push_back(Listed(pieces_.PieceAt(row)));
+    for (int row = 0; row < FPieces.rowCount(); ++row)
+        listed.push_back(Listed(FPieces.PieceAt(row)));
     std::string text;
     try {
         text = cutlist::WriteCutList(listed, kRoundTo, platform::DecimalSeparator());
@@ -399,8 +399,8 @@ bool TfrmCutList::SaveFile(const QString& path) {
         ShowFileError(tr("Cannot save \"%1\": %2.").arg(FileName(path), file.errorString()));
         return false;
     }
-    path_ = path;
-    undo_.setClean();
+    FPath = path;
+    FUndo.setClean();
     UpdateTitle();
     return true;
 }
@@ -410,17 +410,17 @@ void TfrmCutList::ShowFileError(const QString& text) {
 }
 
 void TfrmCutList::UpdateTitle() {
-    const QString name = path_.isEmpty() ? tr("Untitled") : FileName(path_);
+    const QString name = FPath.isEmpty() ? tr("Untitled") : FileName(FPath);
     setWindowTitle(tr("%1[*] - Cut list").arg(name));
-    setWindowModified(!undo_.isClean());
+    setWindowModified(!FUndo.isClean());
 }
 
 void TfrmCutList::UpdateTotals() {
     std::vector<cutlist::Piece> pieces;
-    for (int row = 0; row < pieces_.rowCount(); ++row) {
-        pieces.push_back({pieces_.index(row, kWidth).data(Qt::EditRole).toDouble(),
-                          pieces_.index(row, kLength).data(Qt::EditRole).toDouble(),
-                          pieces_.index(row, kQuantity).data(Qt::EditRole).toInt()});
+    for (int row = 0; row < FPieces.rowCount(); ++row) {
+        pieces.push_back({FPieces.index(row, kWidth).data(Qt::EditRole).toDouble(),
+                          FPieces.index(row, kLength).data(Qt::EditRole).toDouble(),
+                          FPieces.index(row, kQuantity).data(Qt::EditRole).toInt()});
     }
     const cutlist::Totals totals = cutlist::AddUp(pieces);
     const char separator = platform::DecimalSeparator();

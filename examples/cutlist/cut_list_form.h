@@ -44,7 +44,7 @@ public:
     // the list is the file's: no unsaved changes.
     bool SaveFile(const QString& path);
     // The file the list was opened from or saved to; empty for a new list.
-    QString FilePath() const { return path_; }
+    QString FilePath() const { return FPath; }
 
     QUndoStack* undoStack;
     QTableView* gridPieces;
@@ -97,9 +97,9 @@ private:
     void UpdateTitle();
     void ShowFileError(const QString& text);
 
-    QUndoStack undo_;
-    TPieceModel pieces_;
-    QString path_;
-    int named_ = 0;
-    bool pasting_ = false;
+    QUndoStack FUndo;
+    TPieceModel FPieces;
+    QString FPath;
+    int FNamed = 0;
+    bool FPasting = false;
 };

@@ -18,13 +18,13 @@ namespace {
 class TStep : public QUndoCommand {
 public:
     TStep(const QString& text, std::function<void()> redo, std::function<void()> undo)
-        : QUndoCommand(text), redo_(std::move(redo)), undo_(std::move(undo)) {}
-    void redo() override { redo_(); }
-    void undo() override { undo_(); }
+        : QUndoCommand(text), FRedo(std::move(redo)), FUndo(std::move(undo)) {}
+    void redo() override { FRedo(); }
+    void undo() override { FUndo(); }
 
 private:
-    std::function<void()> redo_;
-    std::function<void()> undo_;
+    std::function<void()> FRedo;
+    std::function<void()> FUndo;
 };
 
 bool IsNumber(const QVariant& value) {
@@ -70,7 +70,7 @@ std::optional<int> WholeNumber(const QVariant& value) {
 } // namespace
 
 TPieceModel::TPieceModel(QUndoStack* undo, std::int32_t RoundTo, QObject* parent)
-    : QStandardItemModel(0, kColumns, parent), undo_(undo), roundTo_(RoundTo) {}
+    : QStandardItemModel(0, kColumns, parent), FUndo(undo), FRoundTo(RoundTo) {}
 
 std::optional<QString> TPieceModel::Refusal(int column, const QVariant& value) const {
     if (!value.isValid())
@@ -79,7 +79,7 @@ std::optional<QString> TPieceModel::Refusal(int column, const QVariant& value) c
         if (!IsNumber(value))
             return tr("%1 must be a number of inches").arg(ColumnName(column));
         const std::optional<std::string> refusal =
-            cutlist::SizeRefusal(ColumnName(column).toStdString(), value.toDouble(), roundTo_);
+            cutlist::SizeRefusal(ColumnName(column).toStdString(), value.toDouble(), FRoundTo);
         if (refusal)
             return QString::fromStdString(*refusal);
     } else if (column == kQuantity) {
@@ -111,11 +111,11 @@ bool TPieceModel::setData(const QModelIndex& index, const QVariant& value, int r
     const QVariant after = Normalized(column, value);
     if (before == after && before.metaType() == after.metaType())
         return true;
-    if (!stepText_.isNull() && !stepOpen_) {
-        undo_->beginMacro(stepText_);
-        stepOpen_ = true;
+    if (!FStepText.isNull() && !FStepOpen) {
+        FUndo->beginMacro(FStepText);
+        FStepOpen = true;
     }
-    undo_->push(new TStep(
+    FUndo->push(new TStep(
         after.isValid() ? tr("Edit %1").arg(ColumnName(column))
                         : tr("Clear %1").arg(ColumnName(column)),
         [=, this] { PutCell(row, column, after); }, [=, this] { PutCell(row, column, before); }));
@@ -153,7 +153,7 @@ TPieceModel::Piece TPieceModel::PieceAt(int row) const {
 
 void TPieceModel::InsertPiece(int row, const Piece& piece) {
     CheckPiece(piece);
-    undo_->push(new TStep(
+    FUndo->push(new TStep(
         tr("Add piece"), [=, this] { PutPiece(row, piece); }, [=, this] { removeRow(row); }));
 }
 
@@ -166,7 +166,7 @@ void TPieceModel::RemovePieces(std::vector<int> rows) {
     for (int row : rows)
         removed.push_back(PieceAt(row));
     const QString text = rows.size() == 1 ? tr("Remove piece") : tr("Remove pieces");
-    undo_->push(new TStep(
+    FUndo->push(new TStep(
         text,
         // From the bottom up, so that the rows still to go keep their
         // numbers; back from the top down, so that each lands where it was.
@@ -196,14 +196,14 @@ bool TPieceModel::ClearCells(const QModelIndexList& cells) {
 }
 
 void TPieceModel::BeginStep(const QString& text) {
-    stepText_ = text;
+    FStepText = text;
 }
 
 void TPieceModel::EndStep() {
-    if (stepOpen_)
-        undo_->endMacro();
-    stepOpen_ = false;
-    stepText_ = QString();
+    if (FStepOpen)
+        FUndo->endMacro();
+    FStepOpen = false;
+    FStepText = QString();
 }
 
 void TPieceModel::ReplacePieces(const std::vector<Piece>& pieces) {

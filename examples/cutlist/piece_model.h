@@ -63,8 +63,8 @@ private:
     void PutCell(int row, int column, const QVariant& value);
     void PutPiece(int row, const Piece& piece);
 
-    QUndoStack* undo_;
-    std::int32_t roundTo_;
-    QString stepText_;
-    bool stepOpen_ = false;
+    QUndoStack* FUndo;
+    std::int32_t FRoundTo;
+    QString FStepText;
+    bool FStepOpen = false;
 };

@@ -17,5 +17,5 @@ protected:
     void CheckLength(double inches, const QModelIndex& index) const override;
 
 private:
-    QString what_;
+    QString FWhat;
 };

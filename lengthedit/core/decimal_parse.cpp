@@ -127,17 +127,17 @@ bool ReadSyntax(std::string_view text, char separator, Syntax& out) {
 class Scratch {
 public:
     explicit Scratch(std::size_t size) {
-        if (size > sizeof small_) {
-            large_ = std::make_unique<char[]>(size);
-            data_ = large_.get();
+        if (size > sizeof FSmall) {
+            FLarge = std::make_unique<char[]>(size);
+            FData = FLarge.get();
         }
     }
-    char* data() { return data_; }
+    char* data() { return FData; }
 
 private:
-    char small_[64];
-    std::unique_ptr<char[]> large_;
-    char* data_ = small_;
+    char FSmall[64];
+    std::unique_ptr<char[]> FLarge;
+    char* FData = FSmall;
 };
 
 // The value of a text that passed the grammar. `original` is what the caller

@@ -15,18 +15,18 @@ struct Refusal {
 
 template <typename T> class Result {
 public:
-    Result(T Value) : value_(std::move(Value)) {}
-    Result(Refusal Refused) : refusal_(std::move(Refused)) {}
+    Result(T Value) : FValue(std::move(Value)) {}
+    Result(Refusal Refused) : FRefusal(std::move(Refused)) {}
 
-    explicit operator bool() const { return value_.has_value(); }
-    const T& operator*() const { return *value_; }
-    const T* operator->() const { return &*value_; }
+    explicit operator bool() const { return FValue.has_value(); }
+    const T& operator*() const { return *FValue; }
+    const T* operator->() const { return &*FValue; }
     // Empty when there is a value.
-    const std::string& RefusalMessage() const { return refusal_.Message; }
+    const std::string& RefusalMessage() const { return FRefusal.Message; }
 
 private:
-    std::optional<T> value_;
-    Refusal refusal_;
+    std::optional<T> FValue;
+    Refusal FRefusal;
 };
 
 } // namespace lengthedit

@@ -128,13 +128,13 @@ bool IsDigit(char c) {
 
 class Lexer {
 public:
-    Lexer(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    Lexer(std::string_view text, char separator) : FText(text), FSeparator(separator) {}
 
     std::optional<std::vector<Token>> Tokens() {
         std::vector<Token> tokens;
         while (true) {
             SkipBlanks();
-            if (at_ == text_.size())
+            if (FAt == FText.size())
                 break;
             const std::optional<Token> token = Next();
             if (!token)
@@ -147,20 +147,20 @@ public:
 
 private:
     void SkipBlanks() {
-        while (at_ < text_.size() && IsBlank(text_[at_]))
-            ++at_;
+        while (FAt < FText.size() && IsBlank(FText[FAt]))
+            ++FAt;
     }
-    bool IsSeparator(char c) const { return c == '.' || c == separator_; }
-    bool DigitAt(std::size_t at) const { return at < text_.size() && IsDigit(text_[at]); }
+    bool IsSeparator(char c) const { return c == '.' || c == FSeparator; }
+    bool DigitAt(std::size_t at) const { return at < FText.size() && IsDigit(FText[at]); }
     // A number may begin with a point (".5"), not with a decimal comma, which
     // reads more likely as punctuation ("5 feet,6 inches").
     bool PointAndDigitAt(std::size_t at) const {
-        return at < text_.size() && text_[at] == '.' && DigitAt(at + 1);
+        return at < FText.size() && FText[at] == '.' && DigitAt(at + 1);
     }
     // Exactly three digits after a "." that is not the user's separator: a
     // group of thousands as much as a decimal fraction.
     bool AmbiguousPointAt(std::size_t at) const {
-        if (separator_ == '.' || text_[at] != '.')
+        if (FSeparator == '.' || FText[at] != '.')
             return false;
         std::size_t end = at + 1;
         while (DigitAt(end))
@@ -168,25 +168,25 @@ private:
         return end - at - 1 == 3;
     }
     std::string_view Digits() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && IsDigit(text_[at_]))
-            ++at_;
-        return text_.substr(start, at_ - start);
+        const std::size_t start = FAt;
+        while (FAt < FText.size() && IsDigit(FText[FAt]))
+            ++FAt;
+        return FText.substr(start, FAt - start);
     }
 
     std::optional<Token> Next() {
-        const char c = text_[at_];
-        if (IsDigit(c) || PointAndDigitAt(at_))
+        const char c = FText[FAt];
+        if (IsDigit(c) || PointAndDigitAt(FAt))
             return Number();
         // Before the letters: no locale may take these bytes for letters.
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= kFirstVulgarByte && byte < kFirstVulgarByte + std::size(kVulgarFractions)) {
-            ++at_;
+            ++FAt;
             return Token{Kind::Vulgar, kVulgarFractions[byte - kFirstVulgarByte].value};
         }
         if (std::isalpha(byte))
             return Word();
-        ++at_;
+        ++FAt;
         switch (c) {
         case '\'':
             return Token{Kind::Foot};
@@ -210,25 +210,25 @@ private:
     // ("66     .5      IN"), so those blanks are allowed.
     std::optional<Token> Number() {
         const std::string_view whole = Digits();
-        const std::size_t after_whole = at_;
+        const std::size_t after_whole = FAt;
         SkipBlanks();
-        if (!whole.empty() && at_ < text_.size() && text_[at_] == '/') {
-            ++at_;
+        if (!whole.empty() && FAt < FText.size() && FText[FAt] == '/') {
+            ++FAt;
             SkipBlanks();
             return Fraction(whole, Digits());
         }
-        if (at_ < text_.size() && text_[at_] == ',' && separator_ != ',' && DigitAt(at_ + 1))
+        if (FAt < FText.size() && FText[FAt] == ',' && FSeparator != ',' && DigitAt(FAt + 1))
             return std::nullopt; // "1,000" or "66,5": thousands or a decimal comma
-        if (at_ < text_.size() && IsSeparator(text_[at_]) && (DigitAt(at_ + 1) || !whole.empty())) {
-            if (AmbiguousPointAt(at_))
+        if (FAt < FText.size() && IsSeparator(FText[FAt]) && (DigitAt(FAt + 1) || !whole.empty())) {
+            if (AmbiguousPointAt(FAt))
                 return std::nullopt;
-            ++at_;
+            ++FAt;
             std::string number(whole);
             number += '.';
             number += Digits();
             return Decimal(number);
         }
-        at_ = after_whole;
+        FAt = after_whole;
         std::uint64_t value = 0;
         if (!ReadWhole(whole, value))
             return std::nullopt;
@@ -263,11 +263,11 @@ private:
 
     std::optional<Token> Word() {
         std::string word;
-        while (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_])))
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_++])));
+        while (FAt < FText.size() && std::isalpha(static_cast<unsigned char>(FText[FAt])))
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(FText[FAt++])));
         const bool abbreviation = word == "ft" || word == "in";
-        if (abbreviation && at_ < text_.size() && text_[at_] == '.')
-            ++at_;
+        if (abbreviation && FAt < FText.size() && FText[FAt] == '.')
+            ++FAt;
         if (word == "ft" || word == "foot" || word == "feet")
             return Token{Kind::Foot};
         if (word == "in" || word == "inch" || word == "inches")
@@ -275,19 +275,19 @@ private:
         return std::nullopt;
     }
 
-    std::string_view text_;
-    char separator_;
-    std::size_t at_ = 0;
+    std::string_view FText;
+    char FSeparator;
+    std::size_t FAt = 0;
 };
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& tokens, BareNumbers bare) : tokens_(tokens), bare_(bare) {}
+    Parser(const std::vector<Token>& tokens, BareNumbers bare) : FTokens(tokens), FBare(bare) {}
 
     std::optional<double> Length() {
         bool negative = false;
         if (Is(Kind::Dash) || Is(Kind::Plus))
-            negative = tokens_[at_++].kind == Kind::Dash;
+            negative = FTokens[FAt++].kind == Kind::Dash;
         const std::optional<double> first = Quantity();
         if (!first)
             return std::nullopt;
@@ -303,9 +303,9 @@ public:
                 Take(Kind::Inch);
                 inches += *second;
             }
-        } else if (Take(Kind::Inch) || bare_ == BareNumbers::Inches) {
+        } else if (Take(Kind::Inch) || FBare == BareNumbers::Inches) {
             inches = *first;
-        } else if (bare_ == BareNumbers::Feet) {
+        } else if (FBare == BareNumbers::Feet) {
             inches = *first * 12.0;
         } else {
             return std::nullopt;
@@ -317,14 +317,14 @@ public:
     }
 
 private:
-    bool Is(Kind kind) const { return tokens_[at_].kind == kind; }
+    bool Is(Kind kind) const { return FTokens[FAt].kind == kind; }
     bool IsAt(std::size_t at, Kind kind) const {
-        return at < tokens_.size() && tokens_[at].kind == kind;
+        return at < FTokens.size() && FTokens[at].kind == kind;
     }
     bool Take(Kind kind) {
         if (!Is(kind))
             return false;
-        ++at_;
+        ++FAt;
         return true;
     }
 
@@ -332,40 +332,40 @@ private:
     // end perhaps after a full stop ("5\u00BD2" and "\u00BD\u00BD" are no lengths).
     bool EndsAfterVulgar() const {
         return Is(Kind::Foot) || Is(Kind::Inch) || Is(Kind::End) ||
-               (Is(Kind::FullStop) && IsAt(at_ + 1, Kind::End));
+               (Is(Kind::FullStop) && IsAt(FAt + 1, Kind::End));
     }
 
     // A number, a fraction, or a whole number and a proper fraction; a
     // vulgar fraction alone or right after a whole number.
     std::optional<double> Quantity() {
         if (Is(Kind::Vulgar)) {
-            const double value = tokens_[at_++].value;
+            const double value = FTokens[FAt++].value;
             return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
         }
         if (Is(Kind::Fraction) || Is(Kind::Decimal))
-            return tokens_[at_++].value;
+            return FTokens[FAt++].value;
         if (!Is(Kind::Whole))
             return std::nullopt;
-        double value = tokens_[at_++].value;
+        double value = FTokens[FAt++].value;
         if (Is(Kind::Vulgar)) {
-            value += tokens_[at_++].value;
+            value += FTokens[FAt++].value;
             return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
         }
-        std::size_t next = at_;
+        std::size_t next = FAt;
         if (IsAt(next, Kind::Dash) && IsAt(next + 1, Kind::Fraction))
             ++next;
         if (IsAt(next, Kind::Fraction)) {
-            if (!tokens_[next].proper)
+            if (!FTokens[next].proper)
                 return std::nullopt;
-            value += tokens_[next].value;
-            at_ = next + 1;
+            value += FTokens[next].value;
+            FAt = next + 1;
         }
         return value;
     }
 
-    const std::vector<Token>& tokens_;
-    BareNumbers bare_;
-    std::size_t at_ = 0;
+    const std::vector<Token>& FTokens;
+    BareNumbers FBare;
+    std::size_t FAt = 0;
 };
 
 } // namespace

@@ -9,122 +9,122 @@
 namespace platform::mask {
 
 bool MaskEngine::SetEditMask(std::string_view mask) {
-    if (mask == maskText_)
+    if (mask == FMaskText)
         return false;
     std::optional<ParsedMask> parsed;
     if (!mask.empty())
         parsed = ParsedMask::Parse(mask);
 
-    const std::string characters = InputCharacters(Mask(), shown_);
+    const std::string characters = InputCharacters(Mask(), FShown);
     std::string shown;
     if (parsed) {
         // Without a mask every character is one the user meant, "_" included.
-        shown = LayOut(*parsed, characters, mask_ ? mask_->Blank() : ' ');
-        maxLength_ = static_cast<int>(parsed->Length());
+        shown = LayOut(*parsed, characters, FMask ? FMask->Blank() : ' ');
+        FMaxLength = static_cast<int>(parsed->Length());
     } else {
         // Without a mask the field keeps what its text was.
         shown = Text();
     }
-    maskText_ = std::string(mask);
-    mask_ = std::move(parsed);
-    undo_.clear();
-    redo_.clear();
+    FMaskText = std::string(mask);
+    FMask = std::move(parsed);
+    FUndo.clear();
+    FRedo.clear();
     return Replace(std::move(shown));
 }
 
 void MaskEngine::SetMaxLength(int length) {
-    if (mask_)
+    if (FMask)
         return;
-    maxLength_ = length < 0 ? 0 : length;
+    FMaxLength = length < 0 ? 0 : length;
 }
 
 std::string MaskEngine::Text() const {
-    return mask_ ? ReadText(*mask_, shown_) : shown_;
+    return FMask ? ReadText(*FMask, FShown) : FShown;
 }
 
 bool MaskEngine::SetText(std::string_view text) {
-    return Replace(mask_ ? PlaceText(*mask_, text) : std::string(text));
+    return Replace(FMask ? PlaceText(*FMask, text) : std::string(text));
 }
 
 bool MaskEngine::SetEditText(std::string_view text) {
-    if (mask_ && text.size() != mask_->Length())
+    if (FMask && text.size() != FMask->Length())
         throw EMaskError("The text \"%s\" has %d characters, but the edit mask \"%s\" has %d",
-                         {std::string(text), static_cast<long long>(text.size()), maskText_,
-                          static_cast<long long>(mask_->Length())});
+                         {std::string(text), static_cast<long long>(text.size()), FMaskText,
+                          static_cast<long long>(FMask->Length())});
     return Replace(std::string(text));
 }
 
 bool MaskEngine::Replace(std::string shown) {
-    move_.reset();
-    if (shown == shown_)
+    FMove.reset();
+    if (shown == FShown)
         return false;
-    shown_ = std::move(shown);
-    undo_.clear();
-    redo_.clear();
+    FShown = std::move(shown);
+    FUndo.clear();
+    FRedo.clear();
     return true;
 }
 
 Outcome MaskEngine::Type(Selection selection, std::string_view typed, Typing typing) {
-    if (!mask_)
+    if (!FMask)
         return Apply(selection,
-                     TypePlain(shown_, selection, typed, static_cast<std::size_t>(maxLength_)));
-    std::optional<AutomaticMove> move = move_;
+                     TypePlain(FShown, selection, typed, static_cast<std::size_t>(FMaxLength)));
+    std::optional<AutomaticMove> move = FMove;
     const Outcome outcome =
-        Apply(selection, TypeMasked(*mask_, shown_, selection, typed, typing, move));
-    move_ = move;
+        Apply(selection, TypeMasked(*FMask, FShown, selection, typed, typing, move));
+    FMove = move;
     return outcome;
 }
 
 Outcome MaskEngine::EraseBackward(Selection selection) {
-    return Apply(selection, mask_ ? EraseMasked(*mask_, shown_, selection, Erase::Backward)
-                                  : ErasePlain(shown_, selection, Erase::Backward));
+    return Apply(selection, FMask ? EraseMasked(*FMask, FShown, selection, Erase::Backward)
+                                  : ErasePlain(FShown, selection, Erase::Backward));
 }
 
 Outcome MaskEngine::EraseForward(Selection selection) {
-    return Apply(selection, mask_ ? EraseMasked(*mask_, shown_, selection, Erase::Forward)
-                                  : ErasePlain(shown_, selection, Erase::Forward));
+    return Apply(selection, FMask ? EraseMasked(*FMask, FShown, selection, Erase::Forward)
+                                  : ErasePlain(FShown, selection, Erase::Forward));
 }
 
 Outcome MaskEngine::ShowEdited(Selection selection, std::string_view shown, std::size_t cursor) {
-    if (!mask_ || shown.size() != mask_->Length())
+    if (!FMask || shown.size() != FMask->Length())
         return {};
     return Apply(selection, {true, std::string(shown), std::min(cursor, shown.size())});
 }
 
 Outcome MaskEngine::Apply(Selection selection, Edit edit) {
-    move_.reset();
+    FMove.reset();
     if (!edit.accepted)
         return {};
     const Selection after{edit.cursor, 0};
-    if (edit.shown == shown_)
+    if (edit.shown == FShown)
         return {true, false, after};
-    undo_.push_back({shown_, edit.shown, selection, edit.cursor});
-    redo_.clear();
-    shown_ = std::move(edit.shown);
+    FUndo.push_back({FShown, edit.shown, selection, edit.cursor});
+    FRedo.clear();
+    FShown = std::move(edit.shown);
     return {true, true, after};
 }
 
 Outcome MaskEngine::Undo() {
-    move_.reset();
-    if (undo_.empty())
+    FMove.reset();
+    if (FUndo.empty())
         return {};
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    shown_ = step.before;
+    Step step = std::move(FUndo.back());
+    FUndo.pop_back();
+    FShown = step.before;
     const Selection selection = step.selectionBefore;
-    redo_.push_back(std::move(step));
+    FRedo.push_back(std::move(step));
     return {true, true, selection};
 }
 
 Outcome MaskEngine::Redo() {
-    move_.reset();
-    if (redo_.empty())
+    FMove.reset();
+    if (FRedo.empty())
         return {};
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    shown_ = step.after;
+    Step step = std::move(FRedo.back());
+    FRedo.pop_back();
+    FShown = step.after;
     const Selection selection{step.cursorAfter, 0};
-    undo_.push_back(std::move(step));
+    FUndo.push_back(std::move(step));
     return {true, true, selection};
 }
 

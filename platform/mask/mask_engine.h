@@ -27,25 +27,25 @@ struct Outcome {
 class MaskEngine {
 public:
     // The mask as written; empty when the field has none.
-    const std::string& EditMask() const { return maskText_; }
+    const std::string& EditMask() const { return FMaskText; }
     // The same mask does nothing. Another one lays the characters in the
     // current input positions out anew and sets MaxLength to its length. An
     // unreadable mask throws EMaskError and changes nothing. Returns whether
     // the shown characters changed.
     bool SetEditMask(std::string_view mask);
-    bool IsMasked() const { return mask_.has_value(); }
-    const ParsedMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
+    bool IsMasked() const { return FMask.has_value(); }
+    const ParsedMask* Mask() const { return FMask ? &*FMask : nullptr; }
 
     // With a mask, its length; without, the limit on typing (0: none).
-    int MaxLength() const { return maxLength_; }
+    int MaxLength() const { return FMaxLength; }
     // Ignored while a mask sets the length; negative means no limit.
     void SetMaxLength(int length);
 
-    char BlankChar() const { return mask_ ? mask_->Blank() : kDefaultBlank; }
+    char BlankChar() const { return FMask ? FMask->Blank() : kDefaultBlank; }
 
     std::string Text() const;
     bool SetText(std::string_view text);
-    const std::string& EditText() const { return shown_; }
+    const std::string& EditText() const { return FShown; }
     // The characters exactly as written; with a mask they must be as many as
     // its positions (EMaskError otherwise, nothing changed).
     bool SetEditText(std::string_view text);
@@ -61,9 +61,9 @@ public:
     Outcome ShowEdited(Selection selection, std::string_view shown, std::size_t cursor);
     // The user put the cursor somewhere by keys or mouse: a separator typed
     // next is the user's own, not the end of a part the typing filled.
-    void CursorMoved() { move_.reset(); }
-    bool CanUndo() const { return !undo_.empty(); }
-    bool CanRedo() const { return !redo_.empty(); }
+    void CursorMoved() { FMove.reset(); }
+    bool CanUndo() const { return !FUndo.empty(); }
+    bool CanRedo() const { return !FRedo.empty(); }
     Outcome Undo();
     Outcome Redo();
 
@@ -79,15 +79,15 @@ private:
     // A write by the program: replaces the characters and forgets the history.
     bool Replace(std::string shown);
 
-    std::string maskText_;
-    std::optional<ParsedMask> mask_;
-    std::string shown_;
-    int maxLength_ = 0;
-    std::vector<Step> undo_;
-    std::vector<Step> redo_;
+    std::string FMaskText;
+    std::optional<ParsedMask> FMask;
+    std::string FShown;
+    int FMaxLength = 0;
+    std::vector<Step> FUndo;
+    std::vector<Step> FRedo;
     // Left by typing that filled a part; every other edit, write or cursor
     // move forgets it.
-    std::optional<AutomaticMove> move_;
+    std::optional<AutomaticMove> FMove;
 };
 
 } // namespace platform::mask

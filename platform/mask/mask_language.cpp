@@ -24,7 +24,7 @@ std::string LiteralMaskText(char c) {
 }
 
 bool ParsedMask::Accepts(std::size_t at, char c) const {
-    switch (positions_[at].slot) {
+    switch (FPositions[at].slot) {
     case Slot::Digit:
         return IsDigit(c);
     case Slot::DigitOrSign:
@@ -36,7 +36,7 @@ bool ParsedMask::Accepts(std::size_t at, char c) const {
 }
 
 std::optional<std::size_t> ParsedMask::NextEditable(std::size_t from) const {
-    for (std::size_t at = from; at < positions_.size(); ++at) {
+    for (std::size_t at = from; at < FPositions.size(); ++at) {
         if (!IsLiteral(at))
             return at;
     }
@@ -44,7 +44,7 @@ std::optional<std::size_t> ParsedMask::NextEditable(std::size_t from) const {
 }
 
 std::optional<std::size_t> ParsedMask::PreviousEditable(std::size_t before) const {
-    for (std::size_t at = std::min(before, positions_.size()); at > 0; --at) {
+    for (std::size_t at = std::min(before, FPositions.size()); at > 0; --at) {
         if (!IsLiteral(at - 1))
             return at - 1;
     }
@@ -60,16 +60,16 @@ ParsedMask ParsedMask::Parse(std::string_view mask) {
             if (at + 1 == mask.size())
                 throw EMaskError("The edit mask \"%s\" ends in \"\\\" with no character after it",
                                  {std::string(mask)});
-            parsed.positions_.push_back({Slot::Literal, mask[++at]});
+            parsed.FPositions.push_back({Slot::Literal, mask[++at]});
         } else if (c == '#') {
-            parsed.positions_.push_back({Slot::DigitOrSign, c});
+            parsed.FPositions.push_back({Slot::DigitOrSign, c});
         } else if (c == '9') {
-            parsed.positions_.push_back({Slot::Digit, c});
+            parsed.FPositions.push_back({Slot::Digit, c});
         } else {
-            parsed.positions_.push_back({Slot::Literal, c});
+            parsed.FPositions.push_back({Slot::Literal, c});
         }
     }
-    if (parsed.positions_.empty())
+    if (parsed.FPositions.empty())
         throw EMaskError("The edit mask \"%s\" has no positions before its first \";\"",
                          {std::string(mask)});
 
@@ -78,9 +78,9 @@ ParsedMask ParsedMask::Parse(std::string_view mask) {
         const std::size_t separator = fields.find(';');
         const std::string_view literals = fields.substr(0, separator);
         if (literals == "1")
-            parsed.literalsInText_ = true;
+            parsed.FLiteralsInText = true;
         else if (literals == "0")
-            parsed.literalsInText_ = false;
+            parsed.FLiteralsInText = false;
         else
             throw EMaskError("The edit mask \"%s\" has \"%s\" where \"1\" or \"0\" must say "
                              "whether its literals belong to the text",
@@ -91,18 +91,18 @@ ParsedMask ParsedMask::Parse(std::string_view mask) {
                 throw EMaskError("The edit mask \"%s\" must end in exactly one character to "
                                  "show in empty positions",
                                  {std::string(mask)});
-            parsed.blank_ = blank[0];
+            parsed.FBlank = blank[0];
         }
     }
 
     // A blank that could also be typed would make typed characters read back
     // as empty positions.
-    if (parsed.blank_ != ' ') {
+    if (parsed.FBlank != ' ') {
         for (std::size_t position = 0; position < parsed.Length(); ++position) {
-            if (parsed.Accepts(position, parsed.blank_))
+            if (parsed.Accepts(position, parsed.FBlank))
                 throw EMaskError("The edit mask \"%s\" shows empty positions as \"%s\", which "
                                  "can also be typed into it",
-                                 {std::string(mask), std::string(1, parsed.blank_)});
+                                 {std::string(mask), std::string(1, parsed.FBlank)});
         }
     }
     return parsed;

@@ -35,13 +35,13 @@ public:
     // Reads `mask`; throws EMaskError saying what is wrong when it cannot.
     static ParsedMask Parse(std::string_view mask);
 
-    std::size_t Length() const { return positions_.size(); }
-    bool IsLiteral(std::size_t at) const { return positions_[at].slot == Slot::Literal; }
-    char LiteralAt(std::size_t at) const { return positions_[at].literal; }
+    std::size_t Length() const { return FPositions.size(); }
+    bool IsLiteral(std::size_t at) const { return FPositions[at].slot == Slot::Literal; }
+    char LiteralAt(std::size_t at) const { return FPositions[at].literal; }
     // Whether a typed `c` may go into position `at` (never for a literal).
     bool Accepts(std::size_t at, char c) const;
-    bool LiteralsInText() const { return literalsInText_; }
-    char Blank() const { return blank_; }
+    bool LiteralsInText() const { return FLiteralsInText; }
+    char Blank() const { return FBlank; }
 
     // The first position from `from` on that takes input.
     std::optional<std::size_t> NextEditable(std::size_t from) const;
@@ -49,9 +49,9 @@ public:
     std::optional<std::size_t> PreviousEditable(std::size_t before) const;
 
 private:
-    std::vector<Position> positions_;
-    bool literalsInText_ = true;
-    char blank_ = kDefaultBlank;
+    std::vector<Position> FPositions;
+    bool FLiteralsInText = true;
+    char FBlank = kDefaultBlank;
 };
 
 } // namespace platform::mask

@@ -18,14 +18,14 @@ void Beep() {
 }
 
 BeepListener::BeepListener(Listener listener, void* context)
-    : previous_(gListener), previousContext_(gContext) {
+    : FPrevious(gListener), FPreviousContext(gContext) {
     gListener = listener;
     gContext = context;
 }
 
 BeepListener::~BeepListener() {
-    gListener = previous_;
-    gContext = previousContext_;
+    gListener = FPrevious;
+    gContext = FPreviousContext;
 }
 
 } // namespace platform::widgets

@@ -18,8 +18,8 @@ public:
     BeepListener& operator=(const BeepListener&) = delete;
 
 private:
-    Listener previous_;
-    void* previousContext_;
+    Listener FPrevious;
+    void* FPreviousContext;
 };
 
 } // namespace platform::widgets

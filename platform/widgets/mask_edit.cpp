@@ -14,56 +14,56 @@ TMaskEdit::TMaskEdit(QWidget* owner) : QLineEdit(owner) {
     // The engine owns the characters; dropped text would bypass it.
     setAcceptDrops(false);
     setDragEnabled(false);
-    guard_ = connect(this, &QLineEdit::textChanged, this,
+    FGuard = connect(this, &QLineEdit::textChanged, this,
                      [this] { platform::widgets::GuardedCall([this] { Restore(); }); });
     // Keys and the mouse move the cursor through QLineEdit; the field's own
     // showing of an edit does not count.
-    cursorWatch_ = connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!showing_)
-            engine_.CursorMoved();
+    FCursorWatch = connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!FShowing)
+            FEngine.CursorMoved();
     });
 }
 
 TMaskEdit::~TMaskEdit() {
-    destroying_ = true;
-    disconnect(guard_);
-    disconnect(cursorWatch_);
+    FDestroying = true;
+    disconnect(FGuard);
+    disconnect(FCursorWatch);
 }
 
 QString TMaskEdit::EditMask() const {
-    return FromLatin1(engine_.EditMask());
+    return FromLatin1(FEngine.EditMask());
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
-    ShowWritten(engine_.SetEditMask(ToLatin1(mask, "The edit mask")));
+    ShowWritten(FEngine.SetEditMask(ToLatin1(mask, "The edit mask")));
 }
 
 int TMaskEdit::MaxLength() const {
-    return engine_.MaxLength();
+    return FEngine.MaxLength();
 }
 
 void TMaskEdit::SetMaxLength(int length) {
-    engine_.SetMaxLength(length);
+    FEngine.SetMaxLength(length);
 }
 
 QString TMaskEdit::Text() const {
-    return FromLatin1(engine_.Text());
+    return FromLatin1(FEngine.Text());
 }
 
 void TMaskEdit::SetText(const QString& text) {
-    ShowWritten(engine_.SetText(ToLatin1(text, "The text")));
+    ShowWritten(FEngine.SetText(ToLatin1(text, "The text")));
 }
 
 QString TMaskEdit::EditText() const {
-    return FromLatin1(engine_.EditText());
+    return FromLatin1(FEngine.EditText());
 }
 
 void TMaskEdit::SetEditText(const QString& text) {
-    ShowWritten(engine_.SetEditText(ToLatin1(text, "The text")));
+    ShowWritten(FEngine.SetEditText(ToLatin1(text, "The text")));
 }
 
 QChar TMaskEdit::BlankChar() const {
-    return QChar(static_cast<char16_t>(static_cast<unsigned char>(engine_.BlankChar())));
+    return QChar(static_cast<char16_t>(static_cast<unsigned char>(FEngine.BlankChar())));
 }
 
 bool TMaskEdit::CanFocus() const {
@@ -105,8 +105,8 @@ platform::mask::Selection TMaskEdit::CurrentSelection() const {
 }
 
 void TMaskEdit::Show(platform::mask::Selection selection) {
-    const QScopedValueRollback<bool> showing(showing_, true);
-    const QString shown = FromLatin1(engine_.EditText());
+    const QScopedValueRollback<bool> showing(FShowing, true);
+    const QString shown = FromLatin1(FEngine.EditText());
     if (QLineEdit::text() != shown)
         QLineEdit::setText(shown);
     if (selection.length > 0)
@@ -133,7 +133,7 @@ void TMaskEdit::ApplyUserEdit(const platform::mask::Outcome& outcome) {
 }
 
 void TMaskEdit::Restore() {
-    if (showing_ || QLineEdit::text() == FromLatin1(engine_.EditText()))
+    if (FShowing || QLineEdit::text() == FromLatin1(FEngine.EditText()))
         return;
     const int cursor = cursorPosition();
     Show({static_cast<std::size_t>(cursor), 0});

@@ -59,7 +59,7 @@ public:
     // Gives the field the keyboard focus within its window.
     void SetFocus();
     // True from the start of the destructor on.
-    bool Destroying() const { return destroying_; }
+    bool Destroying() const { return FDestroying; }
     // Invalidates the field and redraws it at once.
     void Repaint();
 
@@ -104,7 +104,7 @@ protected:
     // a mask or with another number of characters.
     bool ShowEdited(const std::string& shown, int cursor);
     // The mask the field holds, as read; nothing without a mask.
-    const platform::mask::ParsedMask* Mask() const { return engine_.Mask(); }
+    const platform::mask::ParsedMask* Mask() const { return FEngine.Mask(); }
 
     // The right mouse button was released over the field. The base does
     // QLineEdit's handling and then opens the edit menu, as the context
@@ -140,9 +140,9 @@ private:
     // Puts back the engine's characters when something bypassed it.
     void Restore();
 
-    platform::mask::MaskEngine engine_;
-    bool showing_ = false;
-    bool destroying_ = false;
-    QMetaObject::Connection guard_;
-    QMetaObject::Connection cursorWatch_;
+    platform::mask::MaskEngine FEngine;
+    bool FShowing = false;
+    bool FDestroying = false;
+    QMetaObject::Connection FGuard;
+    QMetaObject::Connection FCursorWatch;
 };

@@ -61,14 +61,14 @@ bool TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
     const std::string characters = TypableLatin1(typed);
     if (characters.empty())
         return false;
-    const platform::mask::Outcome outcome = engine_.Type(CurrentSelection(), characters, typing);
+    const platform::mask::Outcome outcome = FEngine.Type(CurrentSelection(), characters, typing);
     ApplyUserEdit(outcome);
     return outcome.accepted;
 }
 
 void TMaskEdit::EraseSelection() {
     if (!isReadOnly() && hasSelectedText())
-        ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
+        ApplyUserEdit(FEngine.EraseForward(CurrentSelection()));
 }
 
 void TMaskEdit::insert(const QString& text) {
@@ -97,7 +97,7 @@ void TMaskEdit::PasteText(const QString& text) {
 void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor) {
     if (isReadOnly())
         return;
-    platform::mask::Outcome outcome = engine_.Type(
+    platform::mask::Outcome outcome = FEngine.Type(
         {static_cast<std::size_t>(start), static_cast<std::size_t>(length)}, TypableLatin1(typed));
     if (outcome.accepted && cursor >= 0)
         outcome.selection = {static_cast<std::size_t>(cursor), 0};
@@ -107,7 +107,7 @@ void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor
 bool TMaskEdit::ShowEdited(const std::string& shown, int cursor) {
     if (isReadOnly())
         return false;
-    const platform::mask::Outcome outcome = engine_.ShowEdited(
+    const platform::mask::Outcome outcome = FEngine.ShowEdited(
         CurrentSelection(), shown, static_cast<std::size_t>(std::max(cursor, 0)));
     if (!outcome.accepted)
         return false;
@@ -117,12 +117,12 @@ bool TMaskEdit::ShowEdited(const std::string& shown, int cursor) {
 
 void TMaskEdit::undo() {
     if (!isReadOnly())
-        ApplyUserEdit(engine_.Undo());
+        ApplyUserEdit(FEngine.Undo());
 }
 
 void TMaskEdit::redo() {
     if (!isReadOnly())
-        ApplyUserEdit(engine_.Redo());
+        ApplyUserEdit(FEngine.Redo());
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
@@ -168,9 +168,9 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
         selectAll();
         EraseSelection();
     } else if (event->key() == Qt::Key_Backspace) {
-        ApplyUserEdit(engine_.EraseBackward(CurrentSelection()));
+        ApplyUserEdit(FEngine.EraseBackward(CurrentSelection()));
     } else if (event->key() == Qt::Key_Delete) {
-        ApplyUserEdit(engine_.EraseForward(CurrentSelection()));
+        ApplyUserEdit(FEngine.EraseForward(CurrentSelection()));
     } else if (TypesText(event)) {
         TypeText(event->text());
     } else {
@@ -189,7 +189,7 @@ void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TMaskEdit::focusOutEvent(QFocusEvent* event) {
-    if (destroying_) {
+    if (FDestroying) {
         QLineEdit::focusOutEvent(event);
         return;
     }
@@ -199,7 +199,7 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event) {
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     GuardedCall([&] {
         // A click puts the cursor where the user wants it, even where it was.
-        engine_.CursorMoved();
+        FEngine.CursorMoved();
         if (event->button() == Qt::RightButton) {
             RightButtonUp(event);
             return;
@@ -243,9 +243,9 @@ void TMaskEdit::AddEditActions(QMenu& menu) {
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [run] { GuardedCall(run); });
     };
-    add("edit-undo", tr("&Undo"), QKeySequence::Undo, writable && engine_.CanUndo(),
+    add("edit-undo", tr("&Undo"), QKeySequence::Undo, writable && FEngine.CanUndo(),
         [this] { undo(); });
-    add("edit-redo", tr("&Redo"), QKeySequence::Redo, writable && engine_.CanRedo(),
+    add("edit-redo", tr("&Redo"), QKeySequence::Redo, writable && FEngine.CanRedo(),
         [this] { redo(); });
     menu.addSeparator();
     add("edit-cut", tr("Cu&t"), QKeySequence::Cut, writable && selected, [this] { cut(); });

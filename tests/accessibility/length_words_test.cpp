@@ -23,7 +23,7 @@ void PrintTo(const WordsCase& c, std::ostream* os) {
 
 class LengthWords : public testing::TestWithParam<WordsCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(LengthWords, SayTheLengthInTheUnitsShown) {
@@ -63,7 +63,7 @@ void PrintTo(const GridWordsCase& c, std::ostream* os) {
 
 class GridWords : public testing::TestWithParam<GridWordsCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(GridWords, SayTheFractionTheFieldShows) {

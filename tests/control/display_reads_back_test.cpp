@@ -120,14 +120,14 @@ private slots:
         w.field->SetDecInch(static_cast<double>(wholeInches * roundTo + steps) / roundTo);
         const double held = w.field->DecInch();
         const int changes = w.field->changes;
-        boxes_->Clear();
+        FBoxes->Clear();
 
         QTest::mouseClick(w.field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
         QVERIFY(w.field->hasFocus());
         QTest::keyClick(w.field, Qt::Key_Tab);
         QCoreApplication::processEvents();
 
-        QVERIFY2(boxes_->Boxes().isEmpty(), qPrintable(boxes_->Boxes().value(0).text));
+        QVERIFY2(FBoxes->Boxes().isEmpty(), qPrintable(FBoxes->Boxes().value(0).text));
         QVERIFY(w.other->hasFocus());
         QCOMPARE(w.field->changes, changes);
         QVERIFY2(std::bit_cast<std::uint64_t>(w.field->DecInch() + 0.0) ==
@@ -139,24 +139,24 @@ private slots:
     }
 
     void cleanupTestCase() {
-        window_.reset();
-        boxes_.reset();
+        FWindow.reset();
+        FBoxes.reset();
     }
 
 private:
     // One window for all the looks: showing a window per row would take
     // most of the run.
     ControlWindow& Window() {
-        if (!window_) {
-            boxes_ = std::make_unique<MessageBoxWatcher>();
-            window_ = std::make_unique<ControlWindow>();
-            window_->ShowWithFocus();
+        if (!FWindow) {
+            FBoxes = std::make_unique<MessageBoxWatcher>();
+            FWindow = std::make_unique<ControlWindow>();
+            FWindow->ShowWithFocus();
         }
-        return *window_;
+        return *FWindow;
     }
 
-    std::unique_ptr<ControlWindow> window_;
-    std::unique_ptr<MessageBoxWatcher> boxes_;
+    std::unique_ptr<ControlWindow> FWindow;
+    std::unique_ptr<MessageBoxWatcher> FBoxes;
 };
 
 int main(int argc, char** argv) {

@@ -20,7 +20,7 @@ class MaskLorvanEventsTest : public QObject {
 
 private:
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
     // Types `keys` into the field from position `at`.
     static void TypeAt(TMaskLorvan* field, int at, const char* keys) {

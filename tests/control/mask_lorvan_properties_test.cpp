@@ -62,7 +62,7 @@ class MaskLorvanPropertiesTest : public QObject {
     Q_OBJECT
 
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
     void newControlShowsBlankTemplate() {

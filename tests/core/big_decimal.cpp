@@ -4,7 +4,7 @@ namespace coretest {
 
 BigDecimal::BigDecimal(std::uint64_t value) {
     while (value != 0) {
-        limbs_.push_back(static_cast<std::uint32_t>(value % kBase));
+        FLimbs.push_back(static_cast<std::uint32_t>(value % kBase));
         value /= kBase;
     }
 }
@@ -18,13 +18,13 @@ BigDecimal BigDecimal::PowerOf(std::uint32_t base, int exponent) {
 
 void BigDecimal::MultiplySmall(std::uint32_t factor) {
     std::uint64_t carry = 0;
-    for (auto& limb : limbs_) {
+    for (auto& limb : FLimbs) {
         const std::uint64_t t = std::uint64_t{limb} * factor + carry;
         limb = static_cast<std::uint32_t>(t % kBase);
         carry = t / kBase;
     }
     while (carry != 0) {
-        limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+        FLimbs.push_back(static_cast<std::uint32_t>(carry % kBase));
         carry /= kBase;
     }
     Trim();
@@ -37,17 +37,17 @@ BigDecimal BigDecimal::Times(std::uint64_t factor) const {
     const std::uint64_t middle = (factor / kBase) % kBase;
     const std::uint64_t high = factor / kBase / kBase;
     BigDecimal result;
-    result.limbs_.resize(limbs_.size() + 3);
+    result.FLimbs.resize(FLimbs.size() + 3);
     std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < result.limbs_.size(); ++i) {
+    for (std::size_t i = 0; i < result.FLimbs.size(); ++i) {
         std::uint64_t t = carry;
-        if (i < limbs_.size())
-            t += low * limbs_[i];
-        if (i >= 1 && i - 1 < limbs_.size())
-            t += middle * limbs_[i - 1];
-        if (i >= 2 && i - 2 < limbs_.size())
-            t += high * limbs_[i - 2];
-        result.limbs_[i] = static_cast<std::uint32_t>(t % kBase);
+        if (i < FLimbs.size())
+            t += low * FLimbs[i];
+        if (i >= 1 && i - 1 < FLimbs.size())
+            t += middle * FLimbs[i - 1];
+        if (i >= 2 && i - 2 < FLimbs.size())
+            t += high * FLimbs[i - 2];
+        result.FLimbs[i] = static_cast<std::uint32_t>(t % kBase);
         carry = t / kBase;
     }
     result.Trim();
@@ -55,16 +55,16 @@ BigDecimal BigDecimal::Times(std::uint64_t factor) const {
 }
 
 void BigDecimal::Trim() {
-    while (!limbs_.empty() && limbs_.back() == 0)
-        limbs_.pop_back();
+    while (!FLimbs.empty() && FLimbs.back() == 0)
+        FLimbs.pop_back();
 }
 
 std::string BigDecimal::Digits() const {
-    if (limbs_.empty())
+    if (FLimbs.empty())
         return "0";
-    std::string text = std::to_string(limbs_.back());
-    for (std::size_t i = limbs_.size() - 1; i-- > 0;) {
-        const std::string limb = std::to_string(limbs_[i]);
+    std::string text = std::to_string(FLimbs.back());
+    for (std::size_t i = FLimbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(FLimbs[i]);
         text.append(9 - limb.size(), '0');
         text += limb;
     }
@@ -72,20 +72,20 @@ std::string BigDecimal::Digits() const {
 }
 
 std::size_t BigDecimal::DigitCount() const {
-    if (limbs_.empty())
+    if (FLimbs.empty())
         return 1;
-    return std::to_string(limbs_.back()).size() + 9 * (limbs_.size() - 1);
+    return std::to_string(FLimbs.back()).size() + 9 * (FLimbs.size() - 1);
 }
 
 std::string BigDecimal::LeadingDigits(std::size_t count, bool& rest_nonzero) const {
     // Enough limbs from the top to cover `count` digits; the rest only matter
     // through whether they are zero.
     std::string text;
-    std::size_t next = limbs_.size();
+    std::size_t next = FLimbs.size();
     while (next > 0 && text.size() < count) {
         --next;
-        const std::string limb = std::to_string(limbs_[next]);
-        if (next + 1 != limbs_.size())
+        const std::string limb = std::to_string(FLimbs[next]);
+        if (next + 1 != FLimbs.size())
             text.append(9 - limb.size(), '0');
         text += limb;
     }
@@ -93,7 +93,7 @@ std::string BigDecimal::LeadingDigits(std::size_t count, bool& rest_nonzero) con
     for (std::size_t i = count; i < text.size(); ++i)
         rest_nonzero = rest_nonzero || text[i] != '0';
     for (std::size_t i = 0; i < next; ++i)
-        rest_nonzero = rest_nonzero || limbs_[i] != 0;
+        rest_nonzero = rest_nonzero || FLimbs[i] != 0;
     if (text.size() < count)
         text.append(count - text.size(), '0');
     else

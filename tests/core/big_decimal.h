@@ -30,7 +30,7 @@ public:
 private:
     static constexpr std::uint32_t kBase = 1000000000;
     void Trim();
-    std::vector<std::uint32_t> limbs_; // least significant first
+    std::vector<std::uint32_t> FLimbs; // least significant first
 };
 
 } // namespace coretest

@@ -27,7 +27,7 @@ void PrintTo(const ValueCase& c, std::ostream* os) {
 
 class ParseDecimalValueTest : public testing::TestWithParam<ValueCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(ParseDecimalValueTest, ReadsTheNearestDouble) {
@@ -76,7 +76,7 @@ void PrintTo(const ErrorCase& c, std::ostream* os) {
 
 class ParseDecimalConvertErrorTest : public testing::TestWithParam<ErrorCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(ParseDecimalConvertErrorTest, QuotesTheCleanedText) {

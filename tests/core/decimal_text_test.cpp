@@ -22,7 +22,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 
 class DecimalTextTest : public testing::TestWithParam<TextCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(DecimalTextTest, WritesFifteenSignificantDigits) {
@@ -68,7 +68,7 @@ void PrintTo(const SeparatorCase& c, std::ostream* os) {
 
 class DecimalTextSeparatorTest : public testing::TestWithParam<SeparatorCase> {
 protected:
-    platform::ScopedDecimalSeparator comma_{','};
+    platform::ScopedDecimalSeparator FComma{','};
 };
 
 TEST_P(DecimalTextSeparatorTest, UsesTheUsersSeparatorAndNoGrouping) {

@@ -87,7 +87,7 @@ void PrintTo(const PlainCase& c, std::ostream* os) {
 
 class FeetInchPlainTest : public testing::TestWithParam<PlainCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(FeetInchPlainTest, FallsBackToTheDecimalText) {

@@ -38,7 +38,7 @@ class FormPasteStepWordsTest : public QObject {
     Q_OBJECT
 
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
     // First, on fields that are the first of their kind in the program.

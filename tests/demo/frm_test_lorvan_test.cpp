@@ -62,7 +62,7 @@ class TestLorvanFormTest : public QObject {
     Q_OBJECT
 
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
     void startUpRunsNoHandlerAndFocusesWidth() {

@@ -90,30 +90,30 @@ void TypeAt(QLineEdit* field, int at, const char* keys) {
 // `answer` (or accepting it when it has none), and keeps what each said.
 class BoxAnswerer : public QObject {
 public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        timer_.start();
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : FAnswer(answer) {
+        FTimer.setInterval(0);
+        connect(&FTimer, &QTimer::timeout, this, &BoxAnswerer::Poll);
+        FTimer.start();
     }
-    const QStringList& Texts() const { return texts_; }
+    const QStringList& Texts() const { return FTexts; }
 
 private:
     void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == answered_)
+        if (box == nullptr || !box->isVisible() || box == FAnswered)
             return;
-        answered_ = box;
-        texts_.push_back(box->text());
-        if (QAbstractButton* button = box->button(answer_))
+        FAnswered = box;
+        FTexts.push_back(box->text());
+        if (QAbstractButton* button = box->button(FAnswer))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             box->accept();
     }
 
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-    QStringList texts_;
+    QMessageBox::StandardButton FAnswer;
+    QTimer FTimer;
+    QPointer<QMessageBox> FAnswered;
+    QStringList FTexts;
 };
 
 QByteArray FileText(const QString& path) {

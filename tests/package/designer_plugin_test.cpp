@@ -73,24 +73,24 @@ class DesignerPluginTest : public QObject {
     Q_OBJECT
 
 private:
-    QPluginLoader plugin_{kPluginFile};
-    QDesignerCustomWidgetInterface* widget_ = nullptr;
+    QPluginLoader FPlugin{kPluginFile};
+    QDesignerCustomWidgetInterface* FWidget = nullptr;
 
 private slots:
     void initTestCase() {
-        QVERIFY2(plugin_.load(), qPrintable(plugin_.errorString()));
-        widget_ = qobject_cast<QDesignerCustomWidgetInterface*>(plugin_.instance());
-        QVERIFY(widget_ != nullptr);
+        QVERIFY2(FPlugin.load(), qPrintable(FPlugin.errorString()));
+        FWidget = qobject_cast<QDesignerCustomWidgetInterface*>(FPlugin.instance());
+        QVERIFY(FWidget != nullptr);
     }
 
     void widgetBoxEntry() {
-        QCOMPARE(widget_->name(), QStringLiteral("TMaskLorvan"));
-        QCOMPARE(widget_->includeFile(), QStringLiteral("lengthedit/mask_lorvan.h"));
-        QVERIFY(!widget_->group().isEmpty());
-        QVERIFY(!widget_->toolTip().isEmpty());
-        QVERIFY(!widget_->whatsThis().isEmpty());
-        QVERIFY(!widget_->isContainer());
-        const QIcon icon = widget_->icon();
+        QCOMPARE(FWidget->name(), QStringLiteral("TMaskLorvan"));
+        QCOMPARE(FWidget->includeFile(), QStringLiteral("lengthedit/mask_lorvan.h"));
+        QVERIFY(!FWidget->group().isEmpty());
+        QVERIFY(!FWidget->toolTip().isEmpty());
+        QVERIFY(!FWidget->whatsThis().isEmpty());
+        QVERIFY(!FWidget->isContainer());
+        const QIcon icon = FWidget->icon();
         QVERIFY(!icon.isNull());
         QVERIFY(!icon.pixmap(22, 22).isNull());
     }
@@ -98,7 +98,7 @@ private slots:
     // The box's entry makes a TMaskLorvan and gives each published property
     // a tooltip in Designer's property editor.
     void domXmlDescribesTheControl() {
-        QXmlStreamReader xml(widget_->domXml());
+        QXmlStreamReader xml(FWidget->domXml());
         QString widgetClass;
         QSet<QString> tooltips;
         while (!xml.atEnd()) {
@@ -127,7 +127,7 @@ private slots:
     void publishedProperties() {
         QFETCH(QString, name);
         QFETCH(QMetaType, type);
-        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        const std::unique_ptr<QWidget> field(FWidget->createWidget(nullptr));
         QVERIFY(field != nullptr);
         const QMetaObject* meta = field->metaObject();
         // Designer writes the class of the meta-object into the .ui file.
@@ -153,7 +153,7 @@ private slots:
     void lineEditPropertiesAreHidden() {
         QFETCH(QByteArray, hidden);
         QFETCH(QByteArray, instead);
-        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        const std::unique_ptr<QWidget> field(FWidget->createWidget(nullptr));
         QVERIFY(field != nullptr);
         const QMetaObject* meta = field->metaObject();
         const int hiddenIndex = meta->indexOfProperty(hidden.constData());
@@ -170,7 +170,7 @@ private slots:
     // The length is the user property, the value item views and mappers
     // read and write, and its signal is there to connect in Designer.
     void lengthIsTheUserProperty() {
-        const std::unique_ptr<QWidget> field(widget_->createWidget(nullptr));
+        const std::unique_ptr<QWidget> field(FWidget->createWidget(nullptr));
         QVERIFY(field != nullptr);
         const QMetaProperty user = field->metaObject()->userProperty();
         QCOMPARE(user.name(), "DecInch");

@@ -17,26 +17,26 @@ namespace {
 // the object.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
+    ScopedVariable(const char* name, const char* value) : FName(name) {
         if (const char* old = std::getenv(name))
-            previous_ = old;
+            FPrevious = old;
         if (value != nullptr)
             ::setenv(name, value, 1);
         else
             ::unsetenv(name);
     }
     ~ScopedVariable() {
-        if (previous_)
-            ::setenv(name_, previous_->c_str(), 1);
+        if (FPrevious)
+            ::setenv(FName, FPrevious->c_str(), 1);
         else
-            ::unsetenv(name_);
+            ::unsetenv(FName);
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    const char* name_;
-    std::optional<std::string> previous_;
+    const char* FName;
+    std::optional<std::string> FPrevious;
 };
 
 struct LocaleCase {

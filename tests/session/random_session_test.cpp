@@ -82,34 +82,34 @@ class RandomSessionTest : public QObject {
 
 private:
     // A seed replays the same session whatever the user's separator.
-    platform::ScopedDecimalSeparator point_{'.'};
-    TfrmTestLorvan* form_ = nullptr;
-    std::mt19937_64 random_;
-    int boxesThisEvent_ = 0;
-    int changesThisEvent_[2] = {0, 0};
-    QString failure_;
-    long event_ = 0;
+    platform::ScopedDecimalSeparator FPoint{'.'};
+    TfrmTestLorvan* FForm = nullptr;
+    std::mt19937_64 FRandom;
+    int FBoxesThisEvent = 0;
+    int FChangesThisEvent[2] = {0, 0};
+    QString FFailure;
+    long FEvent = 0;
 
     void Fail(const QString& what) {
-        if (failure_.isEmpty())
-            failure_ = QString("event %1: %2").arg(event_).arg(what);
+        if (FFailure.isEmpty())
+            FFailure = QString("event %1: %2").arg(FEvent).arg(what);
     }
 
-    int Pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    int Pick(int n) { return static_cast<int>(FRandom() % static_cast<unsigned>(n)); }
 
-    TMaskLorvan* Field(int i) const { return i == 0 ? form_->editWidth : form_->editLength; }
+    TMaskLorvan* Field(int i) const { return i == 0 ? FForm->editWidth : FForm->editLength; }
 
     // The labels must show the current lengths whenever the form has just
     // recomputed them.
     void CheckLabels() {
-        const long double w = form_->editWidth->DecInch(), l = form_->editLength->DecInch();
-        const long double wf = form_->editWidth->DecFt(), lf = form_->editLength->DecFt();
+        const long double w = FForm->editWidth->DecInch(), l = FForm->editLength->DecInch();
+        const long double wf = FForm->editWidth->DecFt(), lf = FForm->editLength->DecFt();
         const QString expected[4] = {QString::fromStdString(lengthedit::DecimalText(w * l)),
                                      QString::fromStdString(lengthedit::DecimalText(wf * lf)),
                                      QString::fromStdString(lengthedit::DecimalText(w)),
                                      QString::fromStdString(lengthedit::DecimalText(wf))};
-        const QString shown[4] = {form_->lblAreaIn->text(), form_->lblAreaFt->text(),
-                                  form_->lblDecIn->text(), form_->lblDecFt->text()};
+        const QString shown[4] = {FForm->lblAreaIn->text(), FForm->lblAreaFt->text(),
+                                  FForm->lblDecIn->text(), FForm->lblDecFt->text()};
         for (int i = 0; i < 4; ++i)
             if (shown[i] != expected[i])
                 Fail(QString("label %1 shows %2, expected %3").arg(i).arg(shown[i], expected[i]));
@@ -117,7 +117,7 @@ private:
 
     // OnChange follows only a text taken in: the shown text reads as the length.
     void CheckChange(int i) {
-        ++changesThisEvent_[i];
+        ++FChangesThisEvent[i];
         const TMaskLorvan* field = Field(i);
         const Snapshot now = Take(field);
         if (now.mode >= 0 && now.mode <= 2) {
@@ -133,7 +133,7 @@ private:
 
     QWidget* FocusedLengthField() const {
         QWidget* focus = QApplication::focusWidget();
-        return (focus == form_->editWidth || focus == form_->editLength) ? focus : nullptr;
+        return (focus == FForm->editWidth || focus == FForm->editLength) ? focus : nullptr;
     }
 
     void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -198,7 +198,7 @@ private:
             }
             return Kind::FocusMove;
         }
-        TRadioGroup* group = Pick(2) ? form_->radMode : form_->radRound;
+        TRadioGroup* group = Pick(2) ? FForm->radMode : FForm->radRound;
         QRadioButton* button = group->Button(Pick(static_cast<int>(group->Items().size())));
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
         return Kind::Radio;
@@ -211,7 +211,7 @@ private:
         const TMaskLorvan* field = Field(i);
         if (Same(field->DecInch(), before.inches))
             return;
-        if (changesThisEvent_[i] > 0)
+        if (FChangesThisEvent[i] > 0)
             return;
         if (kind == Kind::FocusMove || kind == Kind::RightClick || kind == Kind::Radio) {
             const std::optional<double> read =
@@ -227,25 +227,25 @@ private:
 
 private slots:
     void initTestCase() {
-        form_ = new TfrmTestLorvan();
-        form_->show();
-        QApplication::setActiveWindow(form_);
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        FForm = new TfrmTestLorvan();
+        FForm->show();
+        QApplication::setActiveWindow(FForm);
+        QVERIFY(QTest::qWaitForWindowActive(FForm));
         TApplication::SetErrorBoxHook([this](QMessageBox& box) {
-            ++boxesThisEvent_;
+            ++FBoxesThisEvent;
             if (std::getenv("LENGTHEDIT_SESSION_TRACE"))
-                std::printf("event %ld: box '%s'\n", event_, qPrintable(box.text()));
+                std::printf("event %ld: box '%s'\n", FEvent, qPrintable(box.text()));
             QTimer::singleShot(0, &box, &QMessageBox::accept);
         });
-        connect(form_->editWidth, &TMaskEdit::OnChange, this, [this] { CheckChange(0); });
-        connect(form_->editLength, &TMaskEdit::OnChange, this, [this] { CheckChange(1); });
-        connect(form_->radMode, &TRadioGroup::OnClick, this, [this] { CheckLabels(); });
-        connect(form_->radRound, &TRadioGroup::OnClick, this, [this] { CheckLabels(); });
+        connect(FForm->editWidth, &TMaskEdit::OnChange, this, [this] { CheckChange(0); });
+        connect(FForm->editLength, &TMaskEdit::OnChange, this, [this] { CheckChange(1); });
+        connect(FForm->radMode, &TRadioGroup::OnClick, this, [this] { CheckLabels(); });
+        connect(FForm->radRound, &TRadioGroup::OnClick, this, [this] { CheckLabels(); });
     }
 
     void cleanupTestCase() {
         TApplication::SetErrorBoxHook({});
-        delete form_;
+        delete FForm;
     }
 
     void invariantsHoldAfterEveryEvent() {
@@ -262,26 +262,26 @@ private slots:
                                      .arg(seedText)));
         }
         std::printf("random session: %ld events, LENGTHEDIT_SESSION_SEED=%llu\n", events, seed);
-        random_.seed(seed);
+        FRandom.seed(seed);
 
-        for (event_ = 0; event_ < events && failure_.isEmpty(); ++event_) {
-            const Snapshot before[2] = {Take(form_->editWidth), Take(form_->editLength)};
-            boxesThisEvent_ = 0;
-            changesThisEvent_[0] = changesThisEvent_[1] = 0;
+        for (FEvent = 0; FEvent < events && FFailure.isEmpty(); ++FEvent) {
+            const Snapshot before[2] = {Take(FForm->editWidth), Take(FForm->editLength)};
+            FBoxesThisEvent = 0;
+            FChangesThisEvent[0] = FChangesThisEvent[1] = 0;
             const Kind kind = RunOneEvent();
             if (std::getenv("LENGTHEDIT_SESSION_TRACE"))
-                std::printf("event %ld: kind %d focus %s | %s | %s\n", event_,
+                std::printf("event %ld: kind %d focus %s | %s | %s\n", FEvent,
                             static_cast<int>(kind),
                             QApplication::focusWidget()
                                 ? qPrintable(QApplication::focusWidget()->objectName())
                                 : "-",
-                            Latin1(form_->editWidth->EditText()).c_str(),
-                            Latin1(form_->editLength->EditText()).c_str());
+                            Latin1(FForm->editWidth->EditText()).c_str(),
+                            Latin1(FForm->editLength->EditText()).c_str());
             QCoreApplication::processEvents();
-            if (!form_->isVisible())
+            if (!FForm->isVisible())
                 Fail("the form closed");
-            if (boxesThisEvent_ > 1)
-                Fail(QString("%1 error boxes for one event").arg(boxesThisEvent_));
+            if (FBoxesThisEvent > 1)
+                Fail(QString("%1 error boxes for one event").arg(FBoxesThisEvent));
             for (int i = 0; i < 2; ++i) {
                 const TMaskLorvan* field = Field(i);
                 if (field->DecFt() != field->DecInch() / 12)
@@ -289,8 +289,8 @@ private slots:
                 CheckLengthChange(i, before[i], kind);
             }
         }
-        if (!failure_.isEmpty())
-            QFAIL(qPrintable(QString("seed %1, %2").arg(seed).arg(failure_)));
+        if (!FFailure.isEmpty())
+            QFAIL(qPrintable(QString("seed %1, %2").arg(seed).arg(FFailure)));
     }
 };
 

@@ -222,7 +222,7 @@ void PrintTo(const SteppedTextCase& c, std::ostream* os) {
 
 class DecimalSteppedText : public testing::TestWithParam<SteppedTextCase> {
 protected:
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 };
 
 TEST_P(DecimalSteppedText, ShowsTheNextStepAsTheFieldWould) {

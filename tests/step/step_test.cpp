@@ -23,7 +23,7 @@ class StepTest : public QObject {
     Q_OBJECT
 
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
     void init() { platform::SetDecimalSeparator('.'); }

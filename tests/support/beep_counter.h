@@ -5,11 +5,11 @@
 
 class BeepCounter {
 public:
-    BeepCounter() : listener_(&Count, this) {}
-    int Beeps() const { return beeps_; }
+    BeepCounter() : FListener(&Count, this) {}
+    int Beeps() const { return FBeeps; }
 
 private:
-    static void Count(void* self) { ++static_cast<BeepCounter*>(self)->beeps_; }
-    int beeps_ = 0;
-    platform::widgets::BeepListener listener_;
+    static void Count(void* self) { ++static_cast<BeepCounter*>(self)->FBeeps; }
+    int FBeeps = 0;
+    platform::widgets::BeepListener FListener;
 };

@@ -4,16 +4,16 @@
 #include <QApplication>
 
 MessageBoxWatcher::MessageBoxWatcher() {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Poll);
-    timer_.start();
+    FTimer.setInterval(0);
+    connect(&FTimer, &QTimer::timeout, this, &MessageBoxWatcher::Poll);
+    FTimer.start();
 }
 
 void MessageBoxWatcher::Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible())
         return;
-    boxes_.push_back(
+    FBoxes.push_back(
         {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
     box->accept();
 }

@@ -19,13 +19,13 @@ class MessageBoxWatcher : public QObject {
     Q_OBJECT
 public:
     MessageBoxWatcher();
-    const QVector<ShownBox>& Boxes() const { return boxes_; }
-    void Clear() { boxes_.clear(); }
+    const QVector<ShownBox>& Boxes() const { return FBoxes; }
+    void Clear() { FBoxes.clear(); }
 
 private slots:
     void Poll();
 
 private:
-    QTimer timer_;
-    QVector<ShownBox> boxes_;
+    QTimer FTimer;
+    QVector<ShownBox> FBoxes;
 };

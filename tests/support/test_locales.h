@@ -17,19 +17,19 @@ inline void UseTestLocales() {
 // object; Loaded() says whether the locale was found.
 class ScopedProcessLocale {
 public:
-    explicit ScopedProcessLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+    explicit ScopedProcessLocale(const char* name) : FPrevious(std::setlocale(LC_ALL, nullptr)) {
         UseTestLocales();
-        loaded_ = std::setlocale(LC_ALL, name) != nullptr;
+        FLoaded = std::setlocale(LC_ALL, name) != nullptr;
     }
-    ~ScopedProcessLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    ~ScopedProcessLocale() { std::setlocale(LC_ALL, FPrevious.c_str()); }
     ScopedProcessLocale(const ScopedProcessLocale&) = delete;
     ScopedProcessLocale& operator=(const ScopedProcessLocale&) = delete;
 
-    bool Loaded() const { return loaded_; }
+    bool Loaded() const { return FLoaded; }
 
 private:
-    std::string previous_;
-    bool loaded_ = false;
+    std::string FPrevious;
+    bool FLoaded = false;
 };
 
 } // namespace testsupport

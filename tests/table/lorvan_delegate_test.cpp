@@ -29,11 +29,11 @@
 // very double.
 #define COMPARE_EXACTLY(actual, expected)                                                          \
     do {                                                                                           \
-        const double actual_ = (actual);                                                           \
-        const double expected_ = (expected);                                                       \
-        QVERIFY2(actual_ == expected_, qPrintable(QStringLiteral("%1 is not %2")                   \
-                                                      .arg(actual_, 0, 'g', 17)                    \
-                                                      .arg(expected_, 0, 'g', 17)));               \
+        const double FActual = (actual);                                                           \
+        const double FExpected = (expected);                                                       \
+        QVERIFY2(FActual == FExpected, qPrintable(QStringLiteral("%1 is not %2")                   \
+                                                      .arg(FActual, 0, 'g', 17)                    \
+                                                      .arg(FExpected, 0, 'g', 17)));               \
     } while (false)
 
 namespace {

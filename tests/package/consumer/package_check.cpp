@@ -13,7 +13,7 @@ class PackageCheck : public QObject {
     Q_OBJECT
 
     // The texts below are written with a point.
-    platform::ScopedDecimalSeparator point_{'.'};
+    platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
     void formTakesItsStoredProperties() {
