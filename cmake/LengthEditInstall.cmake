@@ -1,33 +1,63 @@
 # Install rules of the control's library and its CMake package: another
-# project writes find_package(LengthEdit) and links LengthEdit::lengthedit,
-# which brings the GUI-free core and the platform pieces with it.
+# project writes find_package(LengthEdit) and links LengthEdit::lengthedit
+# (or asks pkg-config for "lengthedit"), one library that holds the control
+# and every layer under it.
 include(CMakePackageConfigHelpers)
 
 set(LENGTHEDIT_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/LengthEdit)
 
-# Static libraries: the control's own and everything it links, so that one
-# imported target is all an embedder names.
-set(lengthedit_installed_targets platform_core platform_mask platform_widgets
-    lengthedit_core lengthedit_field lengthedit_table lengthedit)
-
-install(TARGETS ${lengthedit_installed_targets}
+install(TARGETS lengthedit
     EXPORT LengthEditTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
 )
 
-# Headers keep their place under the source root, so that
-# "lengthedit/mask_lorvan.h" reads the same in and out of this tree. The
-# form controls belong to the demonstration program (demo/) and stay out.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/platform
-    FILES_MATCHING PATTERN "*.h"
+# The public headers, each under include/LengthEdit at its place in the
+# source tree, so that "lengthedit/mask_lorvan.h" reads the same in and out
+# of it: the control, the delegate and what they include, and the readers
+# and writers a program may call without a control.
+set(LENGTHEDIT_PUBLIC_HEADERS
+    lengthedit/mask_lorvan.h
+    lengthedit/lorvan_delegate.h
+    lengthedit/lorvan_cell_editor.h
+    lengthedit/lorvan_table_clipboard.h
+    lengthedit/core/decimal_parse.h
+    lengthedit/core/decimal_text.h
+    lengthedit/core/display_limits.h
+    lengthedit/core/display_modes.h
+    lengthedit/core/extended_precision.h
+    lengthedit/core/feet_inch_format.h
+    lengthedit/core/feet_inch_parse.h
+    lengthedit/core/feet_inch_parts.h
+    lengthedit/core/field_format.h
+    lengthedit/core/field_limits.h
+    lengthedit/core/greatest_common_divisor.h
+    lengthedit/core/length.h
+    lengthedit/core/longest_decimal_text.h
+    lengthedit/core/lorvan_error.h
+    lengthedit/core/refusal.h
+    lengthedit/core/rounding.h
+    lengthedit/core/strip_units.h
+    lengthedit/field/regional_decimal.h
+    lengthedit/table/written_length.h
+    platform/exceptions.h
+    platform/regional_settings.h
+    platform/mask/mask_editing.h
+    platform/mask/mask_engine.h
+    platform/mask/mask_error.h
+    platform/mask/mask_language.h
+    platform/widgets/application.h
+    platform/widgets/beep.h
+    platform/widgets/mask_edit.h
 )
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/lengthedit/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lengthedit
-    FILES_MATCHING PATTERN "*.h"
-)
+foreach(header IN LISTS LENGTHEDIT_PUBLIC_HEADERS)
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${header}
+        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
+install(FILES ${LENGTHEDIT_GENERATED_INCLUDE}/lengthedit/lengthedit_export.h
+    DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/lengthedit)
 
 install(EXPORT LengthEditTargets
     NAMESPACE LengthEdit::
@@ -49,3 +79,18 @@ install(FILES
     ${PROJECT_BINARY_DIR}/LengthEditConfigVersion.cmake
     DESTINATION ${LENGTHEDIT_PACKAGE_DIR}
 )
+
+# pkg-config finds the prefix from where the file lies, so that the package
+# may be installed anywhere: one "../" per folder of lib/.../pkgconfig.
+set(LENGTHEDIT_PC_TO_PREFIX "\${pcfiledir}")
+string(REPLACE "/" ";" libdir_folders "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+foreach(folder IN LISTS libdir_folders)
+    string(APPEND LENGTHEDIT_PC_TO_PREFIX "/..")
+endforeach()
+if(LENGTHEDIT_SHARED)
+    set(LENGTHEDIT_PC_CFLAGS "")
+else()
+    set(LENGTHEDIT_PC_CFLAGS " -DLENGTHEDIT_STATIC_DEFINE")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lengthedit.pc.in ${PROJECT_BINARY_DIR}/lengthedit.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/lengthedit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

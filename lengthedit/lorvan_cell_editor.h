@@ -4,12 +4,14 @@
 // entry and without a word.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/mask_lorvan.h"
 
 #include <exception>
 #include <functional>
 
-class TLorvanCellEditor : public TMaskLorvan {
+class LENGTHEDIT_EXPORT TLorvanCellEditor : public TMaskLorvan {
 public:
     // Gives the length the cell takes for a length the field reads, or throws
     // ELorvanError with the message of its refusal.

@@ -6,6 +6,8 @@
 // and holds is one length.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -19,7 +21,7 @@
 class QAbstractItemView;
 class TLorvanCellEditor;
 
-class TLorvanDelegate : public QStyledItemDelegate {
+class LENGTHEDIT_EXPORT TLorvanDelegate : public QStyledItemDelegate {
     Q_OBJECT
     Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
     Q_PROPERTY(int Mode READ Mode WRITE SetMode)

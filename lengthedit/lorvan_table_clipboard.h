@@ -10,6 +10,8 @@
 // A TLorvanDelegate constructed with a view as parent makes one and owns it.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <QModelIndex>
 #include <QObject>
 #include <QPoint>
@@ -18,7 +20,7 @@
 class QAbstractItemView;
 class TLorvanDelegate;
 
-class TLorvanTableClipboard : public QObject {
+class LENGTHEDIT_EXPORT TLorvanTableClipboard : public QObject {
     Q_OBJECT
 
 public:

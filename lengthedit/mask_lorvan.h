@@ -3,6 +3,8 @@
 // decimal feet.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/field_format.h"
 #include "platform/widgets/mask_edit.h"
 
@@ -12,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-class TMaskLorvan : public TMaskEdit {
+class LENGTHEDIT_EXPORT TMaskLorvan : public TMaskEdit {
     Q_OBJECT
     Q_PROPERTY(double DecFt READ DecFt WRITE SetDecFt)
     // The value item views and QDataWidgetMapper read and write.

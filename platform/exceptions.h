@@ -2,6 +2,8 @@
 // modelled on: every exception carries its finished, user-facing message.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -15,9 +17,10 @@ using FormatArg = std::variant<long long, std::string>;
 
 // Expands "%d" and "%s" from `args` in order; "%%" is a literal "%". A
 // directive whose argument is missing or of the other kind is written as is.
-std::string FormatMessage(const std::string& format, std::initializer_list<FormatArg> args);
+LENGTHEDIT_EXPORT std::string FormatMessage(const std::string& format,
+                                            std::initializer_list<FormatArg> args);
 
-class Exception : public std::exception {
+class LENGTHEDIT_EXPORT Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     // The formatted constructor: `format` with "%d"/"%s" directives.
@@ -32,34 +35,34 @@ private:
 };
 
 // A text that does not read as a number.
-class EConvertError : public Exception {
+class LENGTHEDIT_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Base of the floating-point faults.
-class EMathError : public Exception {
+class LENGTHEDIT_EXPORT EMathError : public Exception {
 public:
     using Exception::Exception;
 };
 
-class EOverflow : public EMathError {
+class LENGTHEDIT_EXPORT EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
-class EZeroDivide : public EMathError {
+class LENGTHEDIT_EXPORT EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
-class EInvalidOp : public EMathError {
+class LENGTHEDIT_EXPORT EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
 // The silent exception: it unwinds a handler but is never shown to the user.
-class EAbort : public Exception {
+class LENGTHEDIT_EXPORT EAbort : public Exception {
 public:
     EAbort() : Exception(std::string("Operation aborted")) {}
     using Exception::Exception;

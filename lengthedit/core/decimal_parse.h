@@ -1,6 +1,8 @@
 // Reading the text of the decimal display modes.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +22,10 @@ struct DecimalReading {
 // extended range ("'...' is not a valid floating point value"), and one beyond
 // the largest double with Overflow set ("Floating point overflow"). Below the
 // smallest double the result is the nearest double (a subnormal or zero).
-DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator);
+LENGTHEDIT_EXPORT DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator);
 
 // ReadDecimal that throws its refusal: platform::EOverflow for an Overflow,
 // platform::EConvertError for any other.
-double ParseDecimal(std::string_view Text, char DecimalSeparator);
+LENGTHEDIT_EXPORT double ParseDecimal(std::string_view Text, char DecimalSeparator);
 
 } // namespace lengthedit

@@ -1,6 +1,8 @@
 // The plain decimal text of a number, used by every decimal display.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/extended_precision.h"
 
 #include <string>
@@ -11,6 +13,6 @@ namespace lengthedit {
 // zeros dropped; positional from 0.0001 to below 1E15, otherwise exponent form
 // such as "1.5E20" or "1E-5"; "NAN", "INF", "-INF"; "0" for either zero.
 // DecimalSeparator in place of the point; no thousands separators.
-std::string DecimalText(long double Value, char DecimalSeparator);
+LENGTHEDIT_EXPORT std::string DecimalText(long double Value, char DecimalSeparator);
 
 } // namespace lengthedit

@@ -1,6 +1,8 @@
 // What the field's display can hold.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/field_limits.h"
 
 #include <cstdint>
@@ -21,17 +23,17 @@ extern const char* const kRoundToAboveLargestMessage;
 // True when the feet-inch template shows the length (in inches, as rounded
 // for RoundTo) with its feet in four characters, sign included: more than
 // -1000 and less than 10000 feet after rounding.
-bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
 
 // Throws ELorvanError unless RoundTo is 1 to kLargestRoundTo, the
 // denominators a field and a table cell show.
-void CheckRoundToLimits(std::int32_t RoundTo);
+LENGTHEDIT_EXPORT void CheckRoundToLimits(std::int32_t RoundTo);
 
 // The message of why the display cannot show the length (not finite, or
 // beyond the template), or nothing when it can.
-std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo);
 
 // DisplayRefusal that throws its message as ELorvanError.
-void CheckDisplayable(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT void CheckDisplayable(double DecInch, std::int32_t RoundTo);
 
 } // namespace lengthedit

@@ -1,6 +1,8 @@
 // Writing a length as the feet-inch text.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/extended_precision.h"
 
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace lengthedit {
 // integer (|DecInch| >= 12 * 2^31, or not finite), it is
 // DecimalText(DecInch, DecimalSeparator). A RoundTo below 1 rounds to whole
 // inches and shows no fraction.
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
-                                char DecimalSeparator);
+LENGTHEDIT_EXPORT std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo,
+                                                  bool InpLorvan, char DecimalSeparator);
 
 } // namespace lengthedit

@@ -1,6 +1,8 @@
 // Reading the 15-character feet-inch text.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/length.h"
 #include "lengthedit/core/lorvan_error.h"
@@ -22,26 +24,27 @@ struct FeetInchReading {
 // The denominators a typed fraction may have under RoundTo: halves to 32nds
 // under any RoundTo, and every other one above 1 that divides RoundTo (the
 // field's own grid), up to the two places of the template.
-bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo);
 
 // Reads the feet-inch text: feet in positions 1-4, inches in 8-9, the
 // numerator in 11-12 and the denominator in 14-15. Refused with the message
 // of the first rule broken; never a partial result.
-Result<FeetInchReading> ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT Result<FeetInchReading> ReadFeetAndInches(std::string_view Text,
+                                                            std::int32_t RoundTo);
 
 // The parts of a length as the reader would take them in from its text.
-FeetInchReading ReadingOf(const FeetInchParts& Parts);
+LENGTHEDIT_EXPORT FeetInchReading ReadingOf(const FeetInchParts& Parts);
 
 // The length in inches of what the reader took in. Halves to 32nds are exact;
 // a fraction of another denominator (a third) has no exact double, so it is
 // the double the field holds for that many steps of 1/RoundTo (RoundToSteps),
 // the same whichever way the length came in.
-double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo);
 
 // ReadFeetAndInches and FeetInchLength, in inches and in feet.
-Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo);
 
 // ReadFeetInchLength that throws its refusal as ELorvanError.
-Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo);
 
 } // namespace lengthedit

@@ -1,6 +1,8 @@
 // The room a decimal display must leave for any number it may be given.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,6 @@ namespace lengthedit {
 // 15 digits with a point and a two-digit negative exponent. Their digits are
 // all 8, with DecimalSeparator for the point; a caller measuring them in a font takes its widest
 // digit instead.
-std::vector<std::string> LongestDecimalTexts(char DecimalSeparator);
+LENGTHEDIT_EXPORT std::vector<std::string> LongestDecimalTexts(char DecimalSeparator);
 
 } // namespace lengthedit

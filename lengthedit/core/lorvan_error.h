@@ -1,11 +1,13 @@
 // The refusal of a length entry.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "platform/exceptions.h"
 
 namespace lengthedit {
 
-class ELorvanError : public platform::Exception {
+class LENGTHEDIT_EXPORT ELorvanError : public platform::Exception {
 public:
     using platform::Exception::Exception;
 };

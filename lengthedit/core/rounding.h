@@ -1,6 +1,8 @@
 // Rounding a length to a multiple of 1/RoundTo inch.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/extended_precision.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@ namespace lengthedit {
 // whole in extended precision comes back bit for bit. A value that is not
 // finite, or an Increment that is not positive and finite, comes back
 // unchanged: there is nothing sensible to round to.
-double RoundToIncrement(double Value, double Increment);
+LENGTHEDIT_EXPORT double RoundToIncrement(double Value, double Increment);
 
 // The field's rounding to 1/RoundTo inch (RoundTo from 1 to 2047). A length
 // that is exactly a whole number of steps stays bit for bit: 1/RoundTo has
@@ -22,9 +24,9 @@ double RoundToIncrement(double Value, double Increment);
 // takes the number of steps RoundToIncrement with IncrementOf(RoundTo) rounds
 // it to, and comes back as the double nearest that many steps of 1/RoundTo,
 // so that one length has one double however it was reached.
-double RoundToSteps(double Inches, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT double RoundToSteps(double Inches, std::int32_t RoundTo);
 
 // 1 / RoundTo as a double; throws platform::EZeroDivide for 0.
-double IncrementOf(std::int32_t RoundTo);
+LENGTHEDIT_EXPORT double IncrementOf(std::int32_t RoundTo);
 
 } // namespace lengthedit

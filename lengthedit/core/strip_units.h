@@ -1,6 +1,8 @@
 // The cleaner that both length readers apply first.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,14 +11,14 @@ namespace lengthedit {
 
 // Text without its leading and trailing characters <= ' ' (blanks and
 // control characters); bytes above 127 stay.
-std::string_view TrimOuterSpace(std::string_view Text);
+LENGTHEDIT_EXPORT std::string_view TrimOuterSpace(std::string_view Text);
 
 // Text without outer characters <= ' ', without inner blanks and without the
 // unit words "FT" and "IN" (removed in that order).
-std::string StripUnits(std::string_view Text);
+LENGTHEDIT_EXPORT std::string StripUnits(std::string_view Text);
 
 // The same, written to out (room for Text.size() characters); returns the
 // cleaned size. For readers that must not allocate.
-std::size_t StripUnitsInto(std::string_view Text, char* out);
+LENGTHEDIT_EXPORT std::size_t StripUnitsInto(std::string_view Text, char* out);
 
 } // namespace lengthedit

@@ -2,6 +2,8 @@
 // for the control, its words and the demo: what the user reads and types.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "lengthedit/core/decimal_parse.h"
 #include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/feet_inch_format.h"
@@ -15,16 +17,17 @@
 namespace lengthedit {
 
 // DecimalText with platform::DecimalSeparator().
-std::string DecimalText(long double Value);
+LENGTHEDIT_EXPORT std::string DecimalText(long double Value);
 
 // ParseDecimal with platform::DecimalSeparator(): throws platform::EConvertError
 // for a text that is no number, platform::EOverflow beyond the largest double.
-double ParseDecimal(std::string_view Text);
+LENGTHEDIT_EXPORT double ParseDecimal(std::string_view Text);
 
 // FormatFeetAndInches with platform::DecimalSeparator().
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan);
+LENGTHEDIT_EXPORT std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo,
+                                                  bool InpLorvan);
 
 // LongestDecimalTexts with platform::DecimalSeparator().
-std::vector<std::string> LongestDecimalTexts();
+LENGTHEDIT_EXPORT std::vector<std::string> LongestDecimalTexts();
 
 } // namespace lengthedit

@@ -2,11 +2,13 @@
 // edit cannot hold.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "platform/exceptions.h"
 
 namespace platform {
 
-class EMaskError : public Exception {
+class LENGTHEDIT_EXPORT EMaskError : public Exception {
 public:
     using Exception::Exception;
 };

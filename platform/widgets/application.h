@@ -2,6 +2,8 @@
 // the one place where an error that escapes an event handler is shown.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -9,7 +11,7 @@
 #include <exception>
 #include <functional>
 
-class TApplication : public QApplication {
+class LENGTHEDIT_EXPORT TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);

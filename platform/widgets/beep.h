@@ -2,14 +2,16 @@
 // nothing the user meant is refused with the desktop's bell.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 namespace platform::widgets {
 
 // Rings the bell (QApplication::beep) or, while a test listens, tells it.
-void Beep();
+LENGTHEDIT_EXPORT void Beep();
 
 // A test's ear for the bell: `listener` is called instead of the bell until
 // the object goes. Listeners nest.
-class BeepListener {
+class LENGTHEDIT_EXPORT BeepListener {
 public:
     using Listener = void (*)(void* context);
     BeepListener(Listener listener, void* context);

@@ -5,6 +5,8 @@
 // Dropping text onto the field is switched off. Texts are single-byte.
 #pragma once
 
+#include "lengthedit/lengthedit_export.h"
+
 #include "platform/mask/mask_engine.h"
 
 #include <QLineEdit>
@@ -23,7 +25,7 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 
-class TMaskEdit : public QLineEdit {
+class LENGTHEDIT_EXPORT TMaskEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
