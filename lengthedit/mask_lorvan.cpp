@@ -8,7 +8,6 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
-#include "platform/widgets/latin1_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -17,7 +16,6 @@
 #include <cmath>
 
 using lengthedit::ELorvanError;
-using platform::widgets::FromLatin1;
 
 namespace {
 
@@ -41,7 +39,7 @@ TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
     FUpdating = true;
     FInpLorvan = true;
     FRoundTo = 16;
-    SetEditMask(QString::fromLatin1(lengthedit::kInitialMask));
+    SetLatin1EditMask(lengthedit::kInitialMask);
     FDecFt = 0.0;
     FDecInch = 0.0;
     resize(108, height());
@@ -154,7 +152,7 @@ bool TMaskLorvan::ShowsDecimalInches() const {
 }
 
 std::string TMaskLorvan::CurrentText() const {
-    return Text().toLatin1().toStdString();
+    return Latin1Text();
 }
 
 void TMaskLorvan::CommitText() {
@@ -174,14 +172,14 @@ void TMaskLorvan::RefreshDisplay() {
     try {
         const char separator = platform::DecimalSeparator();
         if (ShowsDecimalInches()) {
-            SetEditMask(FromLatin1(lengthedit::DecimalMask("IN", separator)));
-            SetText(FromLatin1(lengthedit::DecimalText(FDecInch)));
+            SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
+            SetLatin1Text(lengthedit::DecimalText(FDecInch));
         } else if (FMode == lengthedit::kFeetInchMode) {
-            SetEditMask(QString::fromLatin1(lengthedit::kFeetInchMask));
-            SetEditText(FromLatin1(FormatFeetAndInches()));
+            SetLatin1EditMask(lengthedit::kFeetInchMask);
+            SetLatin1EditText(FormatFeetAndInches());
         } else if (FMode == lengthedit::kDecimalFeetMode) {
-            SetEditMask(FromLatin1(lengthedit::DecimalMask("FT", separator)));
-            SetText(FromLatin1(lengthedit::DecimalText(FDecFt)));
+            SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
+            SetLatin1Text(lengthedit::DecimalText(FDecFt));
         }
     } catch (...) {
         FUpdating = false;

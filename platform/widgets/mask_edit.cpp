@@ -35,7 +35,11 @@ QString TMaskEdit::EditMask() const {
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
-    ShowWritten(FEngine.SetEditMask(ToLatin1(mask, "The edit mask")));
+    SetLatin1EditMask(ToLatin1(mask, "The edit mask"));
+}
+
+void TMaskEdit::SetLatin1EditMask(std::string_view mask) {
+    ShowWritten(FEngine.SetEditMask(mask));
 }
 
 int TMaskEdit::MaxLength() const {
@@ -51,7 +55,11 @@ QString TMaskEdit::Text() const {
 }
 
 void TMaskEdit::SetText(const QString& text) {
-    ShowWritten(FEngine.SetText(ToLatin1(text, "The text")));
+    SetLatin1Text(ToLatin1(text, "The text"));
+}
+
+void TMaskEdit::SetLatin1Text(std::string_view text) {
+    ShowWritten(FEngine.SetText(text));
 }
 
 QString TMaskEdit::EditText() const {
@@ -59,7 +67,11 @@ QString TMaskEdit::EditText() const {
 }
 
 void TMaskEdit::SetEditText(const QString& text) {
-    ShowWritten(FEngine.SetEditText(ToLatin1(text, "The text")));
+    SetLatin1EditText(ToLatin1(text, "The text"));
+}
+
+void TMaskEdit::SetLatin1EditText(std::string_view text) {
+    ShowWritten(FEngine.SetEditText(text));
 }
 
 QChar TMaskEdit::BlankChar() const {

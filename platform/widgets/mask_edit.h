@@ -105,6 +105,14 @@ protected:
     // changed, with the cursor at `cursor`; false, changing nothing, without
     // a mask or with another number of characters.
     bool ShowEdited(const std::string& shown, int cursor);
+    // The engine's own characters, Latin-1 bytes as it keeps them, for a
+    // subclass that reads and writes them as such: no QString on the way.
+    // The writers behave as SetEditMask, SetText and SetEditText.
+    std::string Latin1Text() const { return FEngine.Text(); }
+    const std::string& Latin1EditText() const { return FEngine.EditText(); }
+    void SetLatin1EditMask(std::string_view mask);
+    void SetLatin1Text(std::string_view text);
+    void SetLatin1EditText(std::string_view text);
     // The mask the field holds, as read; nothing without a mask.
     const platform::mask::ParsedMask* Mask() const { return FEngine.Mask(); }
 
