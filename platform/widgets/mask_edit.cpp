@@ -16,18 +16,11 @@ TMaskEdit::TMaskEdit(QWidget* owner) : QLineEdit(owner) {
     setDragEnabled(false);
     FGuard = connect(this, &QLineEdit::textChanged, this,
                      [this] { platform::widgets::GuardedCall([this] { Restore(); }); });
-    // Keys and the mouse move the cursor through QLineEdit; the field's own
-    // showing of an edit does not count.
-    FCursorWatch = connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!FShowing)
-            FEngine.CursorMoved();
-    });
 }
 
 TMaskEdit::~TMaskEdit() {
     FDestroying = true;
     disconnect(FGuard);
-    disconnect(FCursorWatch);
 }
 
 QString TMaskEdit::EditMask() const {

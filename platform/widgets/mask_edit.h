@@ -154,5 +154,4 @@ private:
     bool FShowing = false;
     bool FDestroying = false;
     QMetaObject::Connection FGuard;
-    QMetaObject::Connection FCursorWatch;
 };

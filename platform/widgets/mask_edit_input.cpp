@@ -176,8 +176,12 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
     } else {
         // Moving, selecting, copying and the keys a line edit leaves to its
         // window; anything of QLineEdit's that would still change the text
-        // is put back by Restore.
+        // is put back by Restore. A key that moves the cursor ends what an
+        // automatic move left pending.
+        const int cursor = cursorPosition();
         QLineEdit::keyPressEvent(event);
+        if (cursorPosition() != cursor)
+            FEngine.CursorMoved();
     }
 }
 
