@@ -107,8 +107,11 @@ std::optional<Refusal> FractionRefusal(std::int64_t numerator, std::int64_t deno
     }
     if (!IsTypedDenominator(denominator, roundTo))
         return Refused("Denomenator must be %s", {TypedDenominators(roundTo)});
-    if (numerator == 0 || numerator >= denominator ||
-        GreatestCommonDivisor(numerator, denominator) != 1)
+    // Over a power of two, lowest terms is an odd numerator.
+    const bool lowest_terms = IsBinaryFraction(denominator)
+                                  ? numerator % 2 == 1
+                                  : GreatestCommonDivisor(numerator, denominator) == 1;
+    if (numerator == 0 || numerator >= denominator || !lowest_terms)
         return Refused("Numerator must be %s", {NumeratorsInLowestTerms(denominator)});
     return std::nullopt;
 }

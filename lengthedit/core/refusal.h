@@ -2,9 +2,9 @@
 // so that an ordinary refusal needs no exception.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace lengthedit {
 
@@ -15,18 +15,23 @@ struct Refusal {
 
 template <typename T> class Result {
 public:
-    Result(T Value) : FValue(std::move(Value)) {}
-    Result(Refusal Refused) : FRefusal(std::move(Refused)) {}
+    Result(T Value) : FAnswer(std::in_place_index<0>, std::move(Value)) {}
+    Result(Refusal Refused) : FAnswer(std::in_place_index<1>, std::move(Refused)) {}
 
-    explicit operator bool() const { return FValue.has_value(); }
-    const T& operator*() const { return *FValue; }
-    const T* operator->() const { return &*FValue; }
+    explicit operator bool() const { return FAnswer.index() == 0; }
+    const T& operator*() const { return *std::get_if<0>(&FAnswer); }
+    const T* operator->() const { return std::get_if<0>(&FAnswer); }
     // Empty when there is a value.
-    const std::string& RefusalMessage() const { return FRefusal.Message; }
+    const std::string& RefusalMessage() const {
+        static const std::string kNone;
+        const Refusal* refused = std::get_if<1>(&FAnswer);
+        return refused != nullptr ? refused->Message : kNone;
+    }
 
 private:
-    std::optional<T> FValue;
-    Refusal FRefusal;
+    // A value holds no message, so that a reading that succeeds builds no
+    // string at all.
+    std::variant<T, Refusal> FAnswer;
 };
 
 } // namespace lengthedit
