@@ -39,7 +39,10 @@ set(LENGTHEDIT_PUBLIC_HEADERS
     lengthedit/core/refusal.h
     lengthedit/core/rounding.h
     lengthedit/core/strip_units.h
+    lengthedit/field/length_expression.h
+    lengthedit/field/length_notation.h
     lengthedit/field/regional_decimal.h
+    lengthedit/table/length_limits.h
     lengthedit/table/written_length.h
     platform/exceptions.h
     platform/regional_settings.h

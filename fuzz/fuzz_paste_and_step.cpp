@@ -1,6 +1,6 @@
-// Pasting and stepping on any bytes, in any mode, under any RoundTo from 1 to
-// 99 and either separator: a pasted text gives the characters of a length
-// within the limits that reads back, or a display text taken position by
+// Pasting and stepping on any bytes, in any mode (the feet-inch one with and
+// without feet), under any RoundTo from 1 to 99 and either separator: a pasted text gives the
+// characters of a length within the limits that reads back, or a display text taken position by
 // position, or a refusal; a step gives a text that reads back as a length
 // within the limits, or a refusal. Never a crash.
 #include "lengthedit/core/display_limits.h"
@@ -36,7 +36,8 @@ void RequireWithinLimits(double inches, std::int32_t roundTo) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
-    const FieldFormat format{data[0] % 3, data[1] % 99 + 1, (data[0] & 0x10) == 0};
+    const FieldFormat format{data[0] % 3, data[1] % 99 + 1, (data[0] & 0x10) == 0,
+                             (data[0] & 0x40) == 0};
     const std::size_t cursor = data[2] % 18;
     const StepDirection direction = (data[2] & 0x80) ? StepDirection::Up : StepDirection::Down;
     platform::SetDecimalSeparator((data[0] & 0x20) ? ',' : '.');

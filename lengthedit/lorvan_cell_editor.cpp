@@ -14,7 +14,7 @@ TLorvanCellEditor::TLorvanCellEditor(QWidget* parent) : TMaskLorvan(parent) {
 }
 
 void TLorvanCellEditor::Open(double inches) {
-    SetDecInch(inches);
+    ShowDecInch(inches);
     FOpened = DecInch();
     FOpenedText = EditText();
     FCellLength = FOpened;
@@ -44,7 +44,7 @@ std::exception_ptr TLorvanCellEditor::TakeIn() {
 }
 
 void TLorvanCellEditor::KillFocus(QFocusEvent* event) {
-    if (FDismissed || !Edited()) {
+    if (FDismissed || !Edited() || CalculatorTakesFocus()) {
         InheritedKillFocus(event);
         return;
     }
@@ -63,4 +63,20 @@ void TLorvanCellEditor::keyPressEvent(QKeyEvent* event) {
     TMaskLorvan::keyPressEvent(event);
     if (!event->isAccepted() && TakeIn())
         event->accept();
+}
+
+std::optional<std::string> TLorvanCellEditor::CalculatorRefusal(double inches) const {
+    if (!FCheck)
+        return std::nullopt;
+    try {
+        FCheck(inches);
+    } catch (const lengthedit::ELorvanError& refusal) {
+        return refusal.Message();
+    }
+    return std::nullopt;
+}
+
+void TLorvanCellEditor::CalculatorTookIn() {
+    QKeyEvent commit(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &commit);
 }

@@ -20,7 +20,9 @@ public:
     explicit TLorvanCellEditor(QWidget* parent);
 
     // Shows the length of the cell; nothing changed yet. Throws ELorvanError,
-    // changing nothing, for a length the field cannot hold.
+    // changing nothing, for a length the field cannot hold. A length outside
+    // Minimum and Maximum opens as well: an entry is refused only once the
+    // user changed it.
     void Open(double inches);
     void SetCellCheck(CellCheck check) { FCheck = std::move(check); }
     // Takes in the text as leaving the field would and, when the user changed
@@ -46,6 +48,10 @@ protected:
     // A key the field has no use for goes on to the view, which would move
     // to another cell and close this one; not while the entry is refused.
     void keyPressEvent(QKeyEvent* event) override;
+    // The calculator's result is checked as the cell checks an entry, and
+    // once taken in it goes on into the cell, as Return in the field would.
+    std::optional<std::string> CalculatorRefusal(double inches) const override;
+    void CalculatorTookIn() override;
 
 private:
     void TakeFocusBack(QFocusEvent* event);

@@ -112,6 +112,22 @@ void TLorvanDelegate::SetRoundTo(int value) {
         FView->viewport()->update();
 }
 
+void TLorvanDelegate::SetMinimum(double value) {
+    const lengthedit::Result<lengthedit::LengthLimits> limits =
+        lengthedit::WithMinimum(FLimits, value);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    FLimits = *limits;
+}
+
+void TLorvanDelegate::SetMaximum(double value) {
+    const lengthedit::Result<lengthedit::LengthLimits> limits =
+        lengthedit::WithMaximum(FLimits, value);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    FLimits = *limits;
+}
+
 void TLorvanDelegate::SetMode(int value) {
     if (value == FMode)
         return;
@@ -122,12 +138,20 @@ void TLorvanDelegate::SetMode(int value) {
         FView->viewport()->update();
 }
 
+void TLorvanDelegate::SetShowFeet(bool value) {
+    if (value == FShowFeet)
+        return;
+    FShowFeet = value;
+    if (FView)
+        FView->viewport()->update();
+}
+
 std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
     const std::optional<double> inches = HeldLength(value);
     if (!inches)
         return std::nullopt;
     const std::optional<std::string> text =
-        lengthedit::WriteLength(*inches, FMode, FRoundTo, platform::DecimalSeparator());
+        lengthedit::WriteLength(*inches, FMode, FRoundTo, platform::DecimalSeparator(), FShowFeet);
     if (!text)
         return std::nullopt;
     return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
@@ -155,8 +179,19 @@ double TLorvanDelegate::TakenLength(double inches, const QModelIndex& index) con
     const std::optional<double> cell = lengthedit::CellLength(inches, FRoundTo);
     if (!cell)
         throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
-    CheckLength(*cell, index);
+    CheckTaken(*cell, index);
     return *cell;
+}
+
+void TLorvanDelegate::CheckTaken(double inches, const QModelIndex& index) const {
+    lengthedit::FieldFormat format;
+    format.Mode = FMode;
+    format.RoundTo = FRoundTo;
+    format.ShowFeet = FShowFeet;
+    if (std::optional<std::string> refusal =
+            lengthedit::LimitsRefusal(inches, FLimits, format, platform::DecimalSeparator()))
+        throw ELorvanError(std::move(*refusal));
+    CheckLength(inches, index);
 }
 
 void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
@@ -256,6 +291,11 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     try {
         field->SetRoundTo(FRoundTo);
         field->SetMode(FMode);
+        field->SetShowFeet(FShowFeet);
+        // The Maximum first: the field's own Minimum lies below any, and
+        // this Minimum below this Maximum, so neither moves the other.
+        field->SetMaximum(FLimits.Maximum);
+        field->SetMinimum(FLimits.Minimum);
         field->Open(*OpeningLength(value));
     } catch (...) {
         delete field;

@@ -15,6 +15,8 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include "lengthedit/table/length_limits.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +27,9 @@ class LENGTHEDIT_EXPORT TLorvanDelegate : public QStyledItemDelegate {
     Q_OBJECT
     Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
     Q_PROPERTY(int Mode READ Mode WRITE SetMode)
+    Q_PROPERTY(double Minimum READ Minimum WRITE SetMinimum)
+    Q_PROPERTY(double Maximum READ Maximum WRITE SetMaximum)
+    Q_PROPERTY(bool ShowFeet READ ShowFeet WRITE SetShowFeet)
 
 public:
     // With a view as parent, Ctrl+C on the view copies the selected cells
@@ -44,10 +49,23 @@ public:
     // The editor's mode, and the unit cells are written in: 0 feet and
     // inches (default), 1 decimal inches, 2 decimal feet.
     int Mode() const { return FMode; }
+    // Off: the editor's feet-inch mode shows all of a length in inches and a
+    // fraction, and cells of that mode are written so (66 1/2"). On by
+    // default.
+    bool ShowFeet() const { return FShowFeet; }
     // Writers: a value out of range is refused with ELorvanError and
     // changes nothing.
     void SetRoundTo(int value);
     void SetMode(int value);
+    // The smallest and the largest length a cell takes, in inches, both
+    // included; as TMaskLorvan's, and given to every editor. Checked on the
+    // editor's entry and on a paste; a cell only looked at keeps whatever
+    // it holds.
+    double Minimum() const { return FLimits.Minimum; }
+    double Maximum() const { return FLimits.Maximum; }
+    void SetMinimum(double value);
+    void SetMaximum(double value);
+    void SetShowFeet(bool value);
 
     // The written length of a model value: nothing for a value that is no
     // number, or a length the field cannot hold. Numbers of every integer
@@ -87,7 +105,8 @@ protected:
     // Refuses a length this table does not take by throwing
     // lengthedit::ELorvanError with the message to show; the default takes
     // every length the field can hold. `inches` is on the grid, as the cell
-    // would hold it. Asked on every way a changed length goes into a cell:
+    // would hold it, and within Minimum and Maximum, which are checked
+    // first. Asked on every way a changed length goes into a cell:
     // the editor's commit (refused as a refused entry is: the message once,
     // the editor open with its text and the focus, nothing written) and a
     // paste (a beep, nothing written). A cell only looked at is not asked.
@@ -106,11 +125,15 @@ private:
     // The length the cell at `index` takes for a length the editor read, or
     // ELorvanError.
     double TakenLength(double inches, const QModelIndex& index) const;
+    // Minimum and Maximum, then CheckLength, for a length on the grid.
+    void CheckTaken(double inches, const QModelIndex& index) const;
 
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
     std::int32_t FRoundTo = 16;
     std::int32_t FMode = 0;
+    lengthedit::LengthLimits FLimits;
+    bool FShowFeet = true;
     QPointer<QAbstractItemView> FView;
     mutable QList<QPointer<TLorvanCellEditor>> FEditors;
     mutable QHash<QString, QStaticText> FLaidOut;

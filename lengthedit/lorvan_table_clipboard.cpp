@@ -167,7 +167,7 @@ void TLorvanTableClipboard::PasteIntoCells() const {
                 return;
             }
             try {
-                lengths->CheckLength(*inches, cell);
+                lengths->CheckTaken(*inches, cell);
             } catch (const lengthedit::ELorvanError&) {
                 platform::widgets::Beep();
                 return;

@@ -3,6 +3,7 @@
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/length_core.h"
+#include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/field/regional_decimal.h"
 #include "lengthedit/mask_lorvan_accessible.h"
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using lengthedit::ELorvanError;
 
@@ -59,7 +62,18 @@ void TMaskLorvan::ParseFeetAndInches(std::string_view text) {
 }
 
 void TMaskLorvan::ReadFeetAndInches(std::string_view text) {
+    if (!FShowFeet) {
+        const lengthedit::Result<lengthedit::Length> length =
+            lengthedit::ReadInchFractionLength(text, FRoundTo);
+        if (!length)
+            throw ELorvanError(length.RefusalMessage());
+        CheckLimits(length->DecInch);
+        FDecInch = length->DecInch;
+        FDecFt = length->DecFt;
+        return;
+    }
     const lengthedit::Length length = lengthedit::ParseFeetAndInches(text, FRoundTo);
+    CheckLimits(length.DecInch);
     FDecInch = length.DecInch;
     FDecFt = length.DecFt;
 }
@@ -73,6 +87,9 @@ std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) 
 }
 
 std::string TMaskLorvan::FormatFeetAndInches() const {
+    if (!FShowFeet && FInpLorvan)
+        return lengthedit::FormatInchesAndFraction(FDecInch, FRoundTo,
+                                                   platform::DecimalSeparator());
     return lengthedit::FormatFeetAndInches(FDecInch, FRoundTo, FInpLorvan);
 }
 
@@ -81,6 +98,7 @@ std::string TMaskLorvan::FormatFeetAndInches() const {
 void TMaskLorvan::StoreRounded(double inches) {
     const double rounded = lengthedit::RoundToSteps(inches, FRoundTo);
     lengthedit::CheckDisplayable(rounded, FRoundTo);
+    CheckLimits(rounded);
     FDecInch = rounded;
     FDecFt = FDecInch / 12.0;
 }
@@ -93,8 +111,11 @@ void TMaskLorvan::AnnounceDecInch(double before) {
 void TMaskLorvan::SetDecInch(double value) {
     if (!std::isfinite(value))
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
-    if (value == FDecInch && value != 0.0)
+    if (value == FDecInch && value != 0.0) {
+        // Kept since the bounds moved, but not written anew.
+        CheckLimits(FDecInch);
         return;
+    }
     const double before = FDecInch;
     StoreRounded(value);
     RefreshDisplay();
@@ -104,8 +125,10 @@ void TMaskLorvan::SetDecInch(double value) {
 void TMaskLorvan::SetDecFt(double value) {
     if (!std::isfinite(value))
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
-    if (value == FDecFt && value != 0.0)
+    if (value == FDecFt && value != 0.0) {
+        CheckLimits(FDecInch);
         return;
+    }
     // Feet whose inches overflow lie far beyond what the field shows.
     const double inches = value * 12.0;
     if (!std::isfinite(inches))
@@ -141,10 +164,56 @@ void TMaskLorvan::SetMode(int value) {
     RefreshDisplay();
 }
 
+void TMaskLorvan::SetMinimum(double value) {
+    const lengthedit::Result<lengthedit::LengthLimits> limits =
+        lengthedit::WithMinimum(FLimits, value);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    FLimits = *limits;
+}
+
+void TMaskLorvan::SetMaximum(double value) {
+    const lengthedit::Result<lengthedit::LengthLimits> limits =
+        lengthedit::WithMaximum(FLimits, value);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    FLimits = *limits;
+}
+
+void TMaskLorvan::CheckLimits(double inches) const {
+    if (std::optional<std::string> refusal =
+            lengthedit::LimitsRefusal(inches, FLimits, Format(), platform::DecimalSeparator()))
+        throw ELorvanError(std::move(*refusal));
+}
+
+bool TMaskLorvan::ReadsWithinLimits(const std::string& text) const {
+    const std::optional<double> read = lengthedit::ReadBack(text, Format());
+    return !read ||
+           !lengthedit::LimitsRefusal(*read, FLimits, Format(), platform::DecimalSeparator());
+}
+
+void TMaskLorvan::ShowDecInch(double value) {
+    const lengthedit::LengthLimits limits = std::exchange(FLimits, lengthedit::LengthLimits{});
+    try {
+        SetDecInch(value);
+    } catch (...) {
+        FLimits = limits;
+        throw;
+    }
+    FLimits = limits;
+}
+
+void TMaskLorvan::SetShowFeet(bool value) {
+    if (value == FShowFeet)
+        return;
+    FShowFeet = value;
+    RefreshDisplay();
+}
+
 // --- display ----------------------------------------------------------------
 
 lengthedit::FieldFormat TMaskLorvan::Format() const {
-    return {FMode, FRoundTo, FInpLorvan};
+    return {FMode, FRoundTo, FInpLorvan, FShowFeet};
 }
 
 bool TMaskLorvan::ShowsDecimalInches() const {
@@ -175,7 +244,8 @@ void TMaskLorvan::RefreshDisplay() {
             SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
             SetLatin1Text(lengthedit::DecimalText(FDecInch));
         } else if (FMode == lengthedit::kFeetInchMode) {
-            SetLatin1EditMask(lengthedit::kFeetInchMask);
+            SetLatin1EditMask(FShowFeet ? lengthedit::kFeetInchMask
+                                        : lengthedit::kInchFractionMask);
             SetLatin1EditText(FormatFeetAndInches());
         } else if (FMode == lengthedit::kDecimalFeetMode) {
             SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
@@ -213,6 +283,11 @@ void TMaskLorvan::Change() {
 }
 
 void TMaskLorvan::KillFocus(QFocusEvent* event) {
+    // The calculator entry reports the leaving when the user leaves it.
+    if (CalculatorTakesFocus()) {
+        InheritedKillFocus(event);
+        return;
+    }
     try {
         CommitText();
     } catch (const ELorvanError&) {

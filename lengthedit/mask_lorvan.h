@@ -6,11 +6,15 @@
 #include "lengthedit/lengthedit_export.h"
 
 #include "lengthedit/core/field_format.h"
+#include "lengthedit/table/length_limits.h"
 #include "platform/widgets/mask_edit.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,9 @@ class LENGTHEDIT_EXPORT TMaskLorvan : public TMaskEdit {
     Q_PROPERTY(bool InpLorvan READ InpLorvan WRITE SetInpLorvan)
     Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
     Q_PROPERTY(int Mode READ Mode WRITE SetMode)
+    Q_PROPERTY(double Minimum READ Minimum WRITE SetMinimum)
+    Q_PROPERTY(double Maximum READ Maximum WRITE SetMaximum)
+    Q_PROPERTY(bool ShowFeet READ ShowFeet WRITE SetShowFeet)
     // QLineEdit's own, declared again only to keep them out of Designer,
     // where EditMask, MaxLength and Text (and the length) take their place.
     // They read and write through QLineEdit exactly as before. The text
@@ -44,6 +51,14 @@ public:
     bool InpLorvan() const { return FInpLorvan; }
     int RoundTo() const { return FRoundTo; }
     int Mode() const { return FMode; }
+    // The smallest and the largest length the field takes in, in inches,
+    // both included. By default the field's own limits, -12000 and 120000
+    // (-1000 and 10000 feet), which it never holds itself.
+    double Minimum() const { return FLimits.Minimum; }
+    double Maximum() const { return FLimits.Maximum; }
+    // Off: the feet-inch mode shows and reads all of the length in inches
+    // and a fraction ("    66  1/ 2"), over the same range. On by default.
+    bool ShowFeet() const { return FShowFeet; }
 
     // Writers. A length is rounded to 1/RoundTo inch; one the display cannot
     // hold, a non-finite one, and a RoundTo outside 1 to 99 (the fraction
@@ -54,8 +69,23 @@ public:
     void SetInpLorvan(bool value);
     void SetRoundTo(int value);
     void SetMode(int value);
+    // As a spin box's: a Minimum above the Maximum moves the Maximum up to
+    // it, and the other way round; a bound that is not a number is refused
+    // with ELorvanError. The length held is kept even when it lies outside
+    // the new bounds: it is refused when it is next taken in (on leaving the
+    // field), never changed behind the user's back.
+    void SetMinimum(double value);
+    void SetMaximum(double value);
 
-    // The text readers and the formatter, over the control's own state.
+    // Throws ELorvanError with the message of why the field does not take
+    // Inches in (as rounded to 1/RoundTo inch): beyond the display, or
+    // outside Minimum and Maximum, the bound named as the field writes it.
+    void CheckLimits(double inches) const;
+    // Rewrites the display; the length stays as it is.
+    void SetShowFeet(bool value);
+
+    // The text readers and the formatter, over the control's own state
+    // (the feet-inch ones without feet when ShowFeet is off).
     std::string StripUnits(std::string_view text) const;
     void ParseFeetAndInches(std::string_view text);
     double ParseDecimal(std::string_view text) const;
@@ -90,6 +120,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // A second right click in quick succession is a press like the first.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Over the focused field the vertical wheel steps as Up and Down do, a
+    // step for every notch (smaller deltas add up), and the event is taken;
+    // over a field without the focus it goes on to the parent.
+    void wheelEvent(QWheelEvent* event) override;
     // The menu key and Shift+F10 open a menu of the three modes (the current
     // one checked) and the edit actions; the right button cycles the mode.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -103,6 +137,17 @@ protected:
     // rethrows the refusal, to be shown, when the focus went to another
     // control of this window; otherwise drops it.
     void ReclaimFocus(QFocusEvent* event, const std::exception_ptr& refusal);
+    // SetDecInch without Minimum and Maximum: a cell editor opens at the
+    // length its cell holds, whatever its bounds.
+    void ShowDecInch(double value);
+    // `=` opens a calculator entry over the field (TCalculatorEntry); its
+    // result goes in as one edit. A subclass may refuse a result for reasons
+    // of its own, the message shown in the entry's echo, and hears of a
+    // result taken in.
+    virtual std::optional<std::string> CalculatorRefusal(double inches) const;
+    virtual void CalculatorTookIn() {}
+    // The focus is going to this field's calculator entry: not a leaving.
+    bool CalculatorTakesFocus() const;
 
 private:
     lengthedit::FieldFormat Format() const;
@@ -116,6 +161,11 @@ private:
     std::string CurrentText() const;
     // One step up or down; false, with a beep, when the step is refused.
     bool Step(bool up);
+    bool OpensCalculator(const QKeyEvent& event) const;
+    void OpenCalculator();
+    // False for a text that reads as a length outside Minimum and Maximum; a
+    // text that reads as no length is the reader's to refuse.
+    bool ReadsWithinLimits(const std::string& text) const;
     // QLineEdit's own write of the text, as the text property has always
     // made it: past the mask, so TMaskEdit puts its characters back.
     void SetLineEditText(const QString& text) { QLineEdit::setText(text); }
@@ -132,6 +182,11 @@ private:
     std::int32_t FRoundTo = 16;
     bool FUpdating = false;
     std::int32_t FMode = 0;
+    lengthedit::LengthLimits FLimits;
+    // The wheel's turn not yet spent on a step, in eighths of a degree.
+    int FWheelAngle = 0;
+    bool FShowFeet = true;
+    QPointer<QLineEdit> FCalculator;
     // The right button went down on this field and the press left the focus
     // with it. When another field took the focus back to report its refused
     // entry, the click is spent on that report.

@@ -122,7 +122,8 @@ void InstallLorvanAccessibility() {
 
 QString TMaskLorvan::AccessibleValue() const {
     return QString::fromLatin1(
-        lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan, FRoundTo).c_str());
+        lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan, FRoundTo, FShowFeet)
+            .c_str());
 }
 
 void TMaskLorvan::NotifyAccessibleValue() {

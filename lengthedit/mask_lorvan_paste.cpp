@@ -22,6 +22,7 @@ void TMaskLorvan::PasteText(const QString& text) {
                         : lengthedit::PastedShownText(
                               std::string_view(utf8.constData(), utf8.size()), *mask, Format());
     // The cursor ends where typing the text would leave it: after it.
-    if (!shown || !ShowEdited(*shown, static_cast<int>(shown->size())))
+    if (!shown || !ReadsWithinLimits(*shown) ||
+        !ShowEdited(*shown, static_cast<int>(shown->size())))
         platform::widgets::Beep();
 }

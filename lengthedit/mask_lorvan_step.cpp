@@ -1,5 +1,6 @@
-// Up and Down step the slot under the cursor: a foot, an inch or 1/RoundTo
-// inch in the feet-inch mode, 1/RoundTo inch in the decimal modes.
+// Up and Down, and the wheel over the focused field, step the slot under the
+// cursor: a foot, an inch or 1/RoundTo inch in the feet-inch mode, 1/RoundTo
+// inch in the decimal modes.
 #include "lengthedit/mask_lorvan.h"
 
 #include "lengthedit/field/slot_step.h"
@@ -7,6 +8,7 @@
 #include "platform/widgets/guarded_call.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -19,7 +21,7 @@ bool TMaskLorvan::Step(bool up) {
                                 up ? StepDirection::Up : StepDirection::Down);
     // The mode's text has the layout of the mode's mask; shown with blanks
     // as spaces, exactly as the field's refresh shows it.
-    if (!text || !ShowEdited(*text, cursor)) {
+    if (!text || !ReadsWithinLimits(*text) || !ShowEdited(*text, cursor)) {
         platform::widgets::Beep();
         return false;
     }
@@ -27,6 +29,11 @@ bool TMaskLorvan::Step(bool up) {
 }
 
 void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
+    if (OpensCalculator(*event)) {
+        event->accept();
+        platform::widgets::GuardedCall([&] { OpenCalculator(); });
+        return;
+    }
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!arrow || !plain || isReadOnly() || !lengthedit::ShowsALength(Format())) {
@@ -35,4 +42,32 @@ void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     platform::widgets::GuardedCall([&] { Step(event->key() == Qt::Key_Up); });
+}
+
+void TMaskLorvan::wheelEvent(QWheelEvent* event) {
+    const int turned = event->angleDelta().y();
+    if (!hasFocus() || isReadOnly() || !lengthedit::ShowsALength(Format()) || turned == 0) {
+        // Scrolling past a field must not change it; a turn begun over a
+        // field that had no focus does not count.
+        if (!hasFocus())
+            FWheelAngle = 0;
+        TMaskEdit::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A touchpad turns in small deltas; one turned back starts afresh.
+    if ((FWheelAngle > 0) != (turned > 0))
+        FWheelAngle = 0;
+    FWheelAngle += turned;
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    platform::widgets::GuardedCall([&] {
+        while (FWheelAngle >= kNotch || FWheelAngle <= -kNotch) {
+            const bool up = FWheelAngle > 0;
+            FWheelAngle -= up ? kNotch : -kNotch;
+            if (!Step(up)) {
+                FWheelAngle = 0;
+                return;
+            }
+        }
+    });
 }

@@ -75,6 +75,10 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     lengths = new TSizeDelegate(tr("Length"), gridPieces);
     widths->SetRoundTo(kRoundTo);
     lengths->SetRoundTo(kRoundTo);
+    // A piece is at least one step of the grid: the editors refuse less on
+    // every way in, a step with the keys or the wheel included.
+    widths->SetMinimum(1.0 / kRoundTo);
+    lengths->SetMinimum(1.0 / kRoundTo);
     gridPieces->setItemDelegateForColumn(kWidth, widths);
     gridPieces->setItemDelegateForColumn(kLength, lengths);
     gridPieces->setItemDelegateForColumn(kQuantity, new TQuantityDelegate(gridPieces));

@@ -1,5 +1,7 @@
 // The width and length columns: lengths through TLorvanDelegate, a piece's
-// size only, more than 0" (cutlist::SizeRefusal).
+// size only, more than 0" (cutlist::SizeRefusal). The form also gives them a
+// Minimum of one step, which the editors and a paste check first; this hook
+// stays for the rule itself, whatever bounds a form sets.
 #pragma once
 
 #include "lengthedit/lorvan_delegate.h"

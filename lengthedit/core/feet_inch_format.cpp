@@ -17,12 +17,9 @@ constexpr double kNearestToFractionThreshold = 0.499999;
 // 12 * 2^31 inches: from here on the whole feet leave the 32-bit range.
 constexpr double kFeetLimitInches = 12.0 * 2147483648.0;
 
-} // namespace
-
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
-                                char DecimalSeparator) {
-    if (!InpLorvan || !(std::fabs(DecInch) < kFeetLimitInches))
-        return DecimalText(DecInch, DecimalSeparator);
+// The parts FormatFeetAndInches shows for DecInch, |DecInch| below
+// kFeetLimitInches.
+FeetInchParts RoundedFeetInchParts(double DecInch, std::int32_t RoundTo) {
     // Below 1 there is no fraction to show; whole inches are the safe choice.
     const std::int32_t round_to = RoundTo < 1 ? 1 : RoundTo;
 
@@ -52,7 +49,22 @@ std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLo
         inches = 0;
         ++feet;
     }
-    return FeetInchTemplateText(ReducedFeetInchParts(negative, feet, inches, numerator, round_to));
+    return ReducedFeetInchParts(negative, feet, inches, numerator, round_to);
+}
+
+} // namespace
+
+std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
+                                char DecimalSeparator) {
+    if (!InpLorvan || !(std::fabs(DecInch) < kFeetLimitInches))
+        return DecimalText(DecInch, DecimalSeparator);
+    return FeetInchTemplateText(RoundedFeetInchParts(DecInch, RoundTo));
+}
+
+std::string FormatInchesAndFraction(double DecInch, std::int32_t RoundTo, char DecimalSeparator) {
+    if (!(std::fabs(DecInch) < kFeetLimitInches))
+        return DecimalText(DecInch, DecimalSeparator);
+    return InchFractionTemplateText(RoundedFeetInchParts(DecInch, RoundTo));
 }
 
 } // namespace lengthedit

@@ -21,4 +21,11 @@ namespace lengthedit {
 LENGTHEDIT_EXPORT std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo,
                                                   bool InpLorvan, char DecimalSeparator);
 
+// The same length, rounded the same way, without feet: all the whole inches
+// right-aligned in 6 characters ("-" in front when DecInch < 0), " ", then
+// the fraction as above: "    66  1/ 2" (InchFractionTemplateText). The
+// same lengths as above are written as DecimalText instead.
+LENGTHEDIT_EXPORT std::string FormatInchesAndFraction(double DecInch, std::int32_t RoundTo,
+                                                      char DecimalSeparator);
+
 } // namespace lengthedit

@@ -1,5 +1,6 @@
 #include "lengthedit/core/feet_inch_parse.h"
 
+#include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/field_integer.h"
 #include "lengthedit/core/field_limits.h"
 #include "lengthedit/core/greatest_common_divisor.h"
@@ -29,8 +30,9 @@ struct Field {
 };
 
 Field ReadField(std::string_view raw) {
-    // FieldAt gives at most four characters: cleaned on the stack.
-    char buffer[4];
+    // FieldAt gives at most six characters (the inches without feet):
+    // cleaned on the stack.
+    char buffer[kWholeInchPlaces];
     raw = raw.substr(0, sizeof buffer);
     const std::string_view cleaned(buffer, StripUnitsInto(raw, buffer));
     const auto value = ParseFieldInteger(cleaned);
@@ -97,9 +99,15 @@ Refusal Refused(const std::string& format, std::initializer_list<platform::Forma
     return {platform::FormatMessage(format, args)};
 }
 
-// Only fractions in lowest terms with a denominator the field types.
+// Only fractions in lowest terms with a denominator the field types, and a
+// numerator below RoundTo.
 std::optional<Refusal> FractionRefusal(std::int64_t numerator, std::int64_t denominator,
                                        std::int32_t roundTo) {
+    // 64-bit, so that the lowest RoundTo cannot wrap around.
+    const std::int64_t largest_numerator = std::int64_t{roundTo} - 1;
+    if (numerator > largest_numerator)
+        return Refused("Numerator cannot be greater than %d",
+                       {static_cast<long long>(largest_numerator)});
     if (denominator == 0) {
         if (numerator != 0)
             return Refused("Denomenator must be Greater than %d", {0LL});
@@ -133,15 +141,24 @@ Result<FeetInchReading> ReadFeetAndInches(std::string_view Text, std::int32_t Ro
 
     if (inches >= kInchesPerFoot)
         return Refusal{"Inch cannot be greater than 11"};
-    // 64-bit, so that the lowest RoundTo cannot wrap around.
-    const std::int64_t largest_numerator = std::int64_t{RoundTo} - 1;
-    if (numerator > largest_numerator)
-        return Refused("Numerator cannot be greater than %d",
-                       {static_cast<long long>(largest_numerator)});
     if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, RoundTo))
         return std::move(*refused);
     return FeetInchReading{feet.written_negative, kInchesPerFoot * feet.magnitude + inches,
                            numerator, denominator};
+}
+
+Result<FeetInchReading> ReadInchesAndFraction(std::string_view Text, std::int32_t RoundTo) {
+    const Field inches = ReadField(FieldAt(Text, 1, kWholeInchPlaces));
+    const std::int64_t numerator = ReadField(FieldAt(Text, 8, 2)).magnitude;
+    const std::int64_t denominator = ReadField(FieldAt(Text, 11, 2)).magnitude;
+
+    // Six places hold more inches than the field does.
+    const std::int64_t beyond = inches.written_negative ? kInchesAtTheBottom : kInchesAtTheTop;
+    if (inches.magnitude >= beyond)
+        return Refusal{kLengthOutOfRangeMessage};
+    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, RoundTo))
+        return std::move(*refused);
+    return FeetInchReading{inches.written_negative, inches.magnitude, numerator, denominator};
 }
 
 FeetInchReading ReadingOf(const FeetInchParts& Parts) {
@@ -163,6 +180,14 @@ double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {
 
 Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo) {
     const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    const double inches = FeetInchLength(*reading, RoundTo);
+    return Length{inches, inches / 12.0};
+}
+
+Result<Length> ReadInchFractionLength(std::string_view Text, std::int32_t RoundTo) {
+    const Result<FeetInchReading> reading = ReadInchesAndFraction(Text, RoundTo);
     if (!reading)
         return Refusal{reading.RefusalMessage()};
     const double inches = FeetInchLength(*reading, RoundTo);

@@ -32,6 +32,13 @@ LENGTHEDIT_EXPORT bool IsTypedDenominator(std::int64_t Denominator, std::int32_t
 LENGTHEDIT_EXPORT Result<FeetInchReading> ReadFeetAndInches(std::string_view Text,
                                                             std::int32_t RoundTo);
 
+// Reads the text without feet: all the whole inches in positions 1-6, the
+// numerator in 8-9 and the denominator in 11-12. The fraction is refused as
+// ReadFeetAndInches refuses it; inches of 10000 feet and more, or of 1000
+// feet and more below zero, with kLengthOutOfRangeMessage.
+LENGTHEDIT_EXPORT Result<FeetInchReading> ReadInchesAndFraction(std::string_view Text,
+                                                                std::int32_t RoundTo);
+
 // The parts of a length as the reader would take them in from its text.
 LENGTHEDIT_EXPORT FeetInchReading ReadingOf(const FeetInchParts& Parts);
 
@@ -43,6 +50,10 @@ LENGTHEDIT_EXPORT double FeetInchLength(const FeetInchReading& Reading, std::int
 
 // ReadFeetAndInches and FeetInchLength, in inches and in feet.
 LENGTHEDIT_EXPORT Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo);
+
+// ReadInchesAndFraction and FeetInchLength.
+LENGTHEDIT_EXPORT Result<Length> ReadInchFractionLength(std::string_view Text,
+                                                        std::int32_t RoundTo);
 
 // ReadFeetInchLength that throws its refusal as ELorvanError.
 LENGTHEDIT_EXPORT Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo);

@@ -34,6 +34,16 @@ FeetInchParts FeetInchPartsOfSteps(std::int64_t Steps, std::int64_t PerInch) {
                                 static_cast<std::int64_t>(magnitude % per_inch), PerInch);
 }
 
+namespace {
+
+void AppendFraction(std::string& text, const FeetInchParts& Parts) {
+    AppendPadded(text, Parts.numerator, 2);
+    text += '/';
+    AppendPadded(text, Parts.denominator, 2);
+}
+
+} // namespace
+
 std::string FeetInchTemplateText(const FeetInchParts& Parts) {
     // Fifteen characters, the usual length, fit in the string itself.
     std::string text;
@@ -41,9 +51,16 @@ std::string FeetInchTemplateText(const FeetInchParts& Parts) {
     text += " - ";
     AppendPadded(text, Parts.inches, 2);
     text += ' ';
-    AppendPadded(text, Parts.numerator, 2);
-    text += '/';
-    AppendPadded(text, Parts.denominator, 2);
+    AppendFraction(text, Parts);
+    return text;
+}
+
+std::string InchFractionTemplateText(const FeetInchParts& Parts) {
+    std::string text;
+    AppendPadded(text, Parts.WholeInches(), static_cast<std::size_t>(kWholeInchPlaces),
+                 Parts.negative);
+    text += ' ';
+    AppendFraction(text, Parts);
     return text;
 }
 

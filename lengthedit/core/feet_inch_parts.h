@@ -34,4 +34,10 @@ FeetInchParts FeetInchPartsOfSteps(std::int64_t Steps, std::int64_t PerInch);
 // places is written whole, so the text may be longer than 15 characters.
 std::string FeetInchTemplateText(const FeetInchParts& Parts);
 
+// The template text of Parts without feet: all the whole inches right-aligned
+// in 6 characters with the "-" right before them, " ", then the fraction as
+// in the feet-inch template: "   -66  1/ 2". A piece too long for its places
+// is written whole.
+std::string InchFractionTemplateText(const FeetInchParts& Parts);
+
 } // namespace lengthedit

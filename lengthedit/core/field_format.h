@@ -11,6 +11,9 @@ struct FieldFormat {
     std::int32_t Mode = kFeetInchMode;
     std::int32_t RoundTo = 16;
     bool InpLorvan = true;
+    // Off: the feet-inch mode shows all of the length in inches and a
+    // fraction, without feet.
+    bool ShowFeet = true;
 };
 
 // With InpLorvan off the feet-inch mode shows decimal inches; it then reads
@@ -22,11 +25,15 @@ inline bool ShowsDecimalFeet(const FieldFormat& f) {
     return f.Mode == kDecimalFeetMode;
 }
 inline bool ShowsFeetAndInches(const FieldFormat& f) {
-    return f.Mode == kFeetInchMode && f.InpLorvan;
+    return f.Mode == kFeetInchMode && f.InpLorvan && f.ShowFeet;
+}
+inline bool ShowsInchesAndFraction(const FieldFormat& f) {
+    return f.Mode == kFeetInchMode && f.InpLorvan && !f.ShowFeet;
 }
 // Modes outside 0 to 2 show no length: the field keeps whatever it shows.
 inline bool ShowsALength(const FieldFormat& f) {
-    return ShowsDecimalInches(f) || ShowsDecimalFeet(f) || ShowsFeetAndInches(f);
+    return ShowsDecimalInches(f) || ShowsDecimalFeet(f) || ShowsFeetAndInches(f) ||
+           ShowsInchesAndFraction(f);
 }
 
 } // namespace lengthedit

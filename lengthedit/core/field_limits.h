@@ -17,6 +17,10 @@ inline constexpr std::int64_t kLargestNegativeFeet = 999;
 inline constexpr std::int64_t kInchesAtTheTop = (kLargestFeet + 1) * kInchesPerFoot;
 inline constexpr std::int64_t kInchesAtTheBottom = (kLargestNegativeFeet + 1) * kInchesPerFoot;
 
+// Without feet, all of the inches have six places: 119999, and -11999 with
+// its "-".
+inline constexpr std::int64_t kWholeInchPlaces = 6;
+
 // The fraction fields hold two digits: the largest rounding denominator, and
 // the largest denominator a user may type.
 inline constexpr std::int32_t kLargestRoundTo = 99;

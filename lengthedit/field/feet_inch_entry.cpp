@@ -40,16 +40,17 @@ std::string NotATypedFractionMessage(std::int32_t RoundTo) {
 }
 
 Result<std::string> WriteFeetInchEntry(std::int64_t Numerator, std::int64_t Denominator,
-                                       std::int32_t RoundTo) {
+                                       std::int32_t RoundTo, bool ShowFeet) {
     const FeetInchParts parts = FeetInchPartsOfSteps(Numerator, Denominator);
+    // Without feet the six places of inches reach just as far.
     if (parts.feet > (parts.negative ? kLargestNegativeFeet : kLargestFeet))
         return Refusal{kLengthOutOfRangeMessage};
     if (parts.denominator != 0 && !IsTypedDenominator(parts.denominator, RoundTo))
         return Refusal{NotATypedFractionMessage(RoundTo)};
-    return FeetInchTemplateText(parts);
+    return ShowFeet ? FeetInchTemplateText(parts) : InchFractionTemplateText(parts);
 }
 
-Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo) {
+Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo, bool ShowFeet) {
     if (!std::isfinite(DecInch))
         return Refusal{kLengthNotFiniteMessage};
     // A bound well past the template, so that the count of steps is exact.
@@ -71,7 +72,7 @@ Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo) {
                   kUlpsOfArithmetic * (std::nextafter(std::fabs(read), INFINITY) - std::fabs(read));
     if (!same)
         return Refusal{NotATypedFractionMessage(RoundTo)};
-    return WriteFeetInchEntry(numerator, denominator, RoundTo);
+    return WriteFeetInchEntry(numerator, denominator, RoundTo, ShowFeet);
 }
 
 std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,

@@ -37,9 +37,12 @@ std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
 std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo);
 
 // The same two, with the refusal as a value rather than an ELorvanError.
+// With ShowFeet false the text is the one without feet, laid out as
+// FormatInchesAndFraction lays it out ("   -66  1/ 2"), over the same range.
 Result<std::string> WriteFeetInchEntry(std::int64_t Numerator, std::int64_t Denominator,
-                                       std::int32_t RoundTo);
-Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo);
+                                       std::int32_t RoundTo, bool ShowFeet = true);
+Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo,
+                                         bool ShowFeet = true);
 
 // FeetInchEntryTextOf with just the halves to 32nds.
 std::string FeetInchEntryText(double DecInch);

@@ -19,6 +19,8 @@ namespace lengthedit {
 std::string EditMaskOf(const FieldFormat& Format) {
     if (ShowsFeetAndInches(Format))
         return kFeetInchMask;
+    if (ShowsInchesAndFraction(Format))
+        return kInchFractionMask;
     return DecimalMask(ShowsDecimalFeet(Format) ? "FT" : "IN", platform::DecimalSeparator());
 }
 
@@ -26,6 +28,8 @@ std::string RefreshedText(double DecInch, const FieldFormat& Format) {
     const char separator = platform::DecimalSeparator();
     if (ShowsFeetAndInches(Format))
         return FormatFeetAndInches(DecInch, Format.RoundTo, true, separator);
+    if (ShowsInchesAndFraction(Format))
+        return FormatInchesAndFraction(DecInch, Format.RoundTo, separator);
     const double shown = ShowsDecimalFeet(Format) ? DecInch / 12.0 : DecInch;
     const auto mask = platform::mask::ParsedMask::Parse(EditMaskOf(Format));
     return platform::mask::ReadText(mask,
@@ -33,8 +37,10 @@ std::string RefreshedText(double DecInch, const FieldFormat& Format) {
 }
 
 std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format) {
-    if (ShowsFeetAndInches(Format)) {
-        const Result<Length> length = ReadFeetInchLength(Text, Format.RoundTo);
+    if (ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format)) {
+        const Result<Length> length = Format.ShowFeet
+                                          ? ReadFeetInchLength(Text, Format.RoundTo)
+                                          : ReadInchFractionLength(Text, Format.RoundTo);
         return length ? std::optional<double>(length->DecInch) : std::nullopt;
     }
     const DecimalReading reading = ReadDecimal(Text, platform::DecimalSeparator());
@@ -51,11 +57,11 @@ std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format)
 std::optional<std::string> TextShowingLength(double Inches, const FieldFormat& Format) {
     if (!ShowsALength(Format) || Format.RoundTo < 1)
         return std::nullopt;
-    if (ShowsFeetAndInches(Format)) {
+    if (ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format)) {
         // The entry text is the length itself (a third may differ from
         // Inches by the ulps of the arithmetic that made it); it must
         // still be one the reader takes under RoundTo.
-        Result<std::string> text = WriteFeetInchEntryOf(Inches, Format.RoundTo);
+        Result<std::string> text = WriteFeetInchEntryOf(Inches, Format.RoundTo, Format.ShowFeet);
         if (!text || !ReadBack(*text, Format))
             return std::nullopt;
         return *text;

@@ -15,14 +15,16 @@ namespace lengthedit {
 // the decimal ones.
 std::string EditMaskOf(const FieldFormat& Format);
 
-// The Text that the field's refresh shows for DecInch: the feet-inch text,
-// or the DecimalText of the inches or feet laid out in the decimal mask
-// (blanks as spaces). Only for a format that shows a length.
+// The Text that the field's refresh shows for DecInch: the feet-inch text
+// (without feet when ShowFeet is off), or the DecimalText of the inches or
+// feet laid out in the decimal mask (blanks as spaces). Only for a format
+// that shows a length.
 std::string RefreshedText(double DecInch, const FieldFormat& Format);
 
-// The length the field takes in from Text: the feet-inch reading, or the
-// decimal number (in feet times 12) rounded to 1/RoundTo inch. Nothing when
-// the field would refuse the text.
+// The length the field takes in from Text: the feet-inch reading (the one
+// without feet when ShowFeet is off), or the decimal number (in feet times
+// 12) rounded to 1/RoundTo inch. Nothing when the field would refuse the
+// text.
 std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format);
 
 // The Text that shows Inches and reads back as exactly the length the field

@@ -10,6 +10,9 @@ namespace lengthedit {
 inline constexpr const char* kInitialMask = "9999 \\- 99 99\\/99;1;_";
 // Mask of the feet-inch mode: the first place also takes a sign or a blank.
 inline constexpr const char* kFeetInchMask = "#999 \\- 99 99\\/99;1;_";
+// Mask of the feet-inch mode without feet: six places of inches, the first
+// also for a sign or a blank, then the fraction as above.
+inline constexpr const char* kInchFractionMask = "#99999 99\\/99;1;_";
 
 // Mask of a decimal mode ("IN" or "FT" after the number), with the user's
 // decimal separator as the literal point.

@@ -1,5 +1,7 @@
 #include "lengthedit/field/length_notation.h"
 
+#include "lengthedit/field/length_marks.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,31 +12,6 @@
 
 namespace lengthedit {
 namespace {
-
-// Typographic characters of written lengths and the plain ones they stand for.
-struct Replacement {
-    std::string_view utf8;
-    std::string_view ascii;
-};
-
-constexpr Replacement kReplacements[] = {
-    {"\u2032", "'"},  {"\u2019", "'"},  {"\u02B9", "'"},  // prime, closing quote
-    {"\u2033", "\""}, {"\u201D", "\""}, {"\u02BA", "\""}, // double prime, closing quote
-    {"\u2212", "-"},  {"\u2013", "-"},                    // minus sign, en dash
-    {"\u2044", "/"},                                      // fraction slash
-    {"\u00A0", " "},  {"\u2009", " "},  {"\u202F", " "},  // no-break and thin spaces
-};
-
-// The vulgar fractions, each a number of its own: "5\u00BD" is 5 1/2, never 51/2.
-struct VulgarFraction {
-    std::string_view utf8;
-    double value;
-};
-
-constexpr VulgarFraction kVulgarFractions[] = {
-    {"\u00BC", 0.25},  {"\u00BD", 0.5},   {"\u00BE", 0.75},  {"\u215B", 0.125},
-    {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875},
-};
 
 // In the plain text a vulgar fraction stands as one byte above ASCII: the
 // first of them, then the next ones in the order of the table.
@@ -76,17 +53,16 @@ std::optional<std::string> PlainCharacters(std::string_view text, char separator
             continue;
         }
         bool known = false;
-        for (const Replacement& r : kReplacements) {
-            if (text.substr(at, r.utf8.size()) == r.utf8) {
-                for (const char c : r.ascii)
-                    AppendPlain(plain, c);
-                at += r.utf8.size();
+        for (const TypographicMark& mark : kTypographicMarks) {
+            if (text.substr(at, mark.Utf8.size()) == mark.Utf8) {
+                AppendPlain(plain, mark.Plain);
+                at += mark.Utf8.size();
                 known = true;
                 break;
             }
         }
         for (std::size_t v = 0; !known && v < std::size(kVulgarFractions); ++v) {
-            const std::string_view utf8 = kVulgarFractions[v].utf8;
+            const std::string_view utf8 = kVulgarFractions[v].Utf8;
             if (text.substr(at, utf8.size()) == utf8) {
                 plain += static_cast<char>(kFirstVulgarByte + v);
                 at += utf8.size();
@@ -111,12 +87,27 @@ std::optional<std::string_view> OneLine(std::string_view text) {
     return text;
 }
 
-enum class Kind { Whole, Decimal, Fraction, Vulgar, Dash, Plus, Comma, FullStop, Foot, Inch, End };
+enum class Kind {
+    Whole,
+    Decimal,
+    Fraction,
+    Vulgar,
+    Dash,
+    Plus,
+    Comma,
+    FullStop,
+    Foot,
+    Inch,
+    Metric,
+    End
+};
 
 struct Token {
     Kind kind = Kind::End;
     double value = 0.0;
-    bool proper = true; // a fraction below 1
+    bool proper = true;     // a fraction below 1
+    WrittenNumber digits{}; // a number as written
+    MetricUnit unit = MetricUnit::Millimetre;
 };
 
 bool IsBlank(char c) {
@@ -182,7 +173,8 @@ private:
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= kFirstVulgarByte && byte < kFirstVulgarByte + std::size(kVulgarFractions)) {
             ++FAt;
-            return Token{Kind::Vulgar, kVulgarFractions[byte - kFirstVulgarByte].value};
+            const WrittenNumber vulgar = VulgarNumber(byte - kFirstVulgarByte);
+            return Token{Kind::Vulgar, vulgar.Value, true, vulgar};
         }
         if (std::isalpha(byte))
             return Word();
@@ -223,16 +215,14 @@ private:
             if (AmbiguousPointAt(FAt))
                 return std::nullopt;
             ++FAt;
-            std::string number(whole);
-            number += '.';
-            number += Digits();
-            return Decimal(number);
+            return Decimal(whole, Digits());
         }
         FAt = after_whole;
         std::uint64_t value = 0;
         if (!ReadWhole(whole, value))
             return std::nullopt;
-        return Token{Kind::Whole, static_cast<double>(value)};
+        const auto exact = static_cast<double>(value);
+        return Token{Kind::Whole, exact, true, WrittenNumber{exact, value, 1, true}};
     }
 
     static bool ReadWhole(std::string_view digits, std::uint64_t& value) {
@@ -246,25 +236,27 @@ private:
         std::uint64_t bottom = 0;
         if (!ReadWhole(numerator, top) || !ReadWhole(denominator, bottom) || bottom == 0)
             return std::nullopt;
-        return Token{Kind::Fraction, static_cast<double>(top) / static_cast<double>(bottom),
-                     top < bottom};
+        const double value = static_cast<double>(top) / static_cast<double>(bottom);
+        return Token{Kind::Fraction, value, top < bottom, WrittenNumber{value, top, bottom, true}};
     }
 
-    static std::optional<Token> Decimal(const std::string& number) {
-        if (number == ".")
+    static std::optional<Token> Decimal(std::string_view whole, std::string_view fraction) {
+        if (whole.empty() && fraction.empty())
             return std::nullopt;
-        double value = 0.0;
-        const auto [end, error] =
-            std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error != std::errc() || end != number.data() + number.size())
-            return std::nullopt;
-        return Token{Kind::Decimal, value};
+        const WrittenNumber number = ReadWrittenDecimal(whole, fraction);
+        return Token{Kind::Decimal, number.Value, true, number};
     }
 
     std::optional<Token> Word() {
+        const std::size_t start = FAt;
         std::string word;
         while (FAt < FText.size() && std::isalpha(static_cast<unsigned char>(FText[FAt])))
             word += static_cast<char>(std::tolower(static_cast<unsigned char>(FText[FAt++])));
+        if (const std::optional<MetricUnit> unit = MetricUnitOf(FText.substr(start, FAt - start))) {
+            Token metric{Kind::Metric};
+            metric.unit = *unit;
+            return metric;
+        }
         const bool abbreviation = word == "ft" || word == "in";
         if (abbreviation && FAt < FText.size() && FText[FAt] == '.')
             ++FAt;
@@ -292,7 +284,9 @@ public:
         if (!first)
             return std::nullopt;
         double inches = 0.0;
-        if (Take(Kind::Foot)) {
+        if (Is(Kind::Metric)) {
+            inches = MetricInches(FWritten, FTokens[FAt++].unit);
+        } else if (Take(Kind::Foot)) {
             inches = *first * 12.0;
             if (!Is(Kind::End) && !Is(Kind::FullStop)) {
                 if (!Take(Kind::Dash))
@@ -331,25 +325,28 @@ private:
     // A vulgar fraction ends its number: a unit or the end follows it, the
     // end perhaps after a full stop ("5\u00BD2" and "\u00BD\u00BD" are no lengths).
     bool EndsAfterVulgar() const {
-        return Is(Kind::Foot) || Is(Kind::Inch) || Is(Kind::End) ||
+        return Is(Kind::Foot) || Is(Kind::Inch) || Is(Kind::Metric) || Is(Kind::End) ||
                (Is(Kind::FullStop) && IsAt(FAt + 1, Kind::End));
     }
 
     // A number, a fraction, or a whole number and a proper fraction; a
-    // vulgar fraction alone or right after a whole number.
+    // vulgar fraction alone or right after a whole number. FWritten keeps
+    // it as written, for a metric unit after it.
     std::optional<double> Quantity() {
         if (Is(Kind::Vulgar)) {
-            const double value = FTokens[FAt++].value;
-            return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
+            FWritten = FTokens[FAt++].digits;
+            return EndsAfterVulgar() ? std::optional<double>(FWritten.Value) : std::nullopt;
         }
-        if (Is(Kind::Fraction) || Is(Kind::Decimal))
-            return FTokens[FAt++].value;
+        if (Is(Kind::Fraction) || Is(Kind::Decimal)) {
+            FWritten = FTokens[FAt++].digits;
+            return FWritten.Value;
+        }
         if (!Is(Kind::Whole))
             return std::nullopt;
-        double value = FTokens[FAt++].value;
+        FWritten = FTokens[FAt++].digits;
         if (Is(Kind::Vulgar)) {
-            value += FTokens[FAt++].value;
-            return EndsAfterVulgar() ? std::optional<double>(value) : std::nullopt;
+            FWritten = WholeAndFraction(FWritten, FTokens[FAt++].digits);
+            return EndsAfterVulgar() ? std::optional<double>(FWritten.Value) : std::nullopt;
         }
         std::size_t next = FAt;
         if (IsAt(next, Kind::Dash) && IsAt(next + 1, Kind::Fraction))
@@ -357,15 +354,16 @@ private:
         if (IsAt(next, Kind::Fraction)) {
             if (!FTokens[next].proper)
                 return std::nullopt;
-            value += FTokens[next].value;
+            FWritten = WholeAndFraction(FWritten, FTokens[next].digits);
             FAt = next + 1;
         }
-        return value;
+        return FWritten.Value;
     }
 
     const std::vector<Token>& FTokens;
     BareNumbers FBare;
     std::size_t FAt = 0;
+    WrittenNumber FWritten{};
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // Reading a length written in one of the common notations, as pasted from
-// another program: 5' 6-1/2", 5 ft 6 1/2 in, 66.5", 5.5', -1' 2 1/4".
+// another program: 5' 6-1/2", 5 ft 6 1/2 in, 66.5", 5.5', -1' 2 1/4", 1676.4 mm.
 #pragma once
+
+#include "lengthedit/lengthedit_export.h"
 
 #include <optional>
 #include <string_view>
@@ -29,6 +31,12 @@ namespace lengthedit {
 // The mark of inches that follow feet may be left out, and a "-" or a ","
 // may stand between feet and inches ("5 feet, 6 inches").
 //
+// A metric length is one number (whole, decimal or fraction) and "mm", "cm"
+// or "m", in lower case or in capitals, a blank between them or not:
+// "1676.4 mm", "167.64cm", "1.6764 M"; it mixes with no other unit
+// ("1 m 20 cm" is refused). It counts 25.4 mm to the inch, worked out from
+// the digits as written, so that each of those three is 66 inches exactly.
+//
 // A number without any mark is a length only when Bare names its unit (a
 // decimal mode of the field); otherwise it could be feet as well as inches.
 //
@@ -40,7 +48,8 @@ namespace lengthedit {
 // The result is exact for whole numbers and for fractions whose denominator
 // is a power of two.
 enum class BareNumbers { Refused, Inches, Feet };
-std::optional<double> ReadLengthNotation(std::string_view Utf8Text, char DecimalSeparator = '.',
-                                         BareNumbers Bare = BareNumbers::Refused);
+LENGTHEDIT_EXPORT std::optional<double> ReadLengthNotation(std::string_view Utf8Text,
+                                                           char DecimalSeparator = '.',
+                                                           BareNumbers Bare = BareNumbers::Refused);
 
 } // namespace lengthedit

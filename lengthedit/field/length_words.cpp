@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace lengthedit {
 namespace {
@@ -18,12 +19,11 @@ constexpr double kLargestSpoken = 1e12;
 const char* const kInch = "inch";
 const char* const kInches = "inches";
 
-} // namespace
-
-std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
+// The parts a length is said in, when it lies on a grid the words can name.
+std::optional<FeetInchParts> SpokenParts(double DecInch, std::int32_t RoundTo) {
     const double magnitude = std::fabs(DecInch);
     if (!(magnitude < kLargestSpoken))
-        return DecimalWords(DecInch, kInch, kInches);
+        return std::nullopt;
     std::int64_t per_inch = kFinestSpoken;
     double steps = magnitude * kFinestSpoken;
     if (steps != std::trunc(steps) && RoundTo >= 1) {
@@ -32,37 +32,57 @@ std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
         per_inch = RoundTo;
         steps = std::round(magnitude * RoundTo);
         if (steps / RoundTo != magnitude)
-            return DecimalWords(DecInch, kInch, kInches);
+            return std::nullopt;
     } else if (steps != std::trunc(steps)) {
-        return DecimalWords(DecInch, kInch, kInches);
+        return std::nullopt;
     }
+    FeetInchParts parts = FeetInchPartsOfSteps(static_cast<std::int64_t>(steps), per_inch);
+    parts.negative = steps != 0 && DecInch < 0.0;
+    return parts;
+}
 
-    const auto count = static_cast<std::int64_t>(steps);
-    const FeetInchParts parts = FeetInchPartsOfSteps(count, per_inch);
-
-    std::string words = count != 0 && DecInch < 0.0 ? "minus " : "";
-    if (parts.feet != 0) {
-        AppendPadded(words, parts.feet, 0);
-        words += parts.feet == 1 ? " foot" : " feet";
-    }
-    if (parts.inches != 0 || parts.numerator != 0 || parts.feet == 0) {
-        if (parts.feet != 0)
+// "6 1/2 inches", "1 inch", "1/2 inch", "0 inches".
+void AppendInchWords(std::string& words, std::int64_t Inches, const FeetInchParts& Parts) {
+    if (Inches != 0 || Parts.numerator == 0)
+        AppendPadded(words, Inches, 0);
+    if (Parts.numerator != 0) {
+        if (Inches != 0)
             words += ' ';
-        if (parts.inches != 0 || parts.numerator == 0)
-            AppendPadded(words, parts.inches, 0);
-        if (parts.numerator != 0) {
-            if (parts.inches != 0)
-                words += ' ';
-            AppendPadded(words, parts.numerator, 0);
-            words += '/';
-            AppendPadded(words, parts.denominator, 0);
-        }
-        // One inch and a fraction of one are said in the singular.
-        const bool singular =
-            parts.inches == 1 ? parts.numerator == 0 : parts.inches == 0 && parts.numerator != 0;
-        words += ' ';
-        words += singular ? kInch : kInches;
+        AppendPadded(words, Parts.numerator, 0);
+        words += '/';
+        AppendPadded(words, Parts.denominator, 0);
     }
+    // One inch and a fraction of one are said in the singular.
+    const bool singular = Inches == 1 ? Parts.numerator == 0 : Inches == 0 && Parts.numerator != 0;
+    words += ' ';
+    words += singular ? kInch : kInches;
+}
+
+} // namespace
+
+std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
+    const std::optional<FeetInchParts> parts = SpokenParts(DecInch, RoundTo);
+    if (!parts)
+        return DecimalWords(DecInch, kInch, kInches);
+    std::string words = parts->negative ? "minus " : "";
+    if (parts->feet != 0) {
+        AppendPadded(words, parts->feet, 0);
+        words += parts->feet == 1 ? " foot" : " feet";
+    }
+    if (parts->inches != 0 || parts->numerator != 0 || parts->feet == 0) {
+        if (parts->feet != 0)
+            words += ' ';
+        AppendInchWords(words, parts->inches, *parts);
+    }
+    return words;
+}
+
+std::string InchFractionWords(double DecInch, std::int32_t RoundTo) {
+    const std::optional<FeetInchParts> parts = SpokenParts(DecInch, RoundTo);
+    if (!parts)
+        return DecimalWords(DecInch, kInch, kInches);
+    std::string words = parts->negative ? "minus " : "";
+    AppendInchWords(words, parts->WholeInches(), *parts);
     return words;
 }
 
@@ -80,9 +100,9 @@ std::string DecimalWords(double Value, const char* Singular, const char* Plural)
 }
 
 std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan,
-                          std::int32_t RoundTo) {
+                          std::int32_t RoundTo, bool ShowFeet) {
     if (Mode == kFeetInchMode && InpLorvan)
-        return FeetInchWords(DecInch, RoundTo);
+        return ShowFeet ? FeetInchWords(DecInch, RoundTo) : InchFractionWords(DecInch, RoundTo);
     if (Mode == kDecimalFeetMode)
         return DecimalWords(DecFt, "foot", "feet");
     return DecimalWords(DecInch, kInch, kInches);

@@ -13,14 +13,19 @@ namespace lengthedit {
 // is said in decimal inches instead.
 std::string FeetInchWords(double DecInch, std::int32_t RoundTo = 0);
 
+// The same without feet: all the whole inches and the fraction, "66 1/2
+// inches", "minus 1 inch", "1/2 inch", "0 inches"; in decimal inches where
+// FeetInchWords says them so.
+std::string InchFractionWords(double DecInch, std::int32_t RoundTo = 0);
+
 // The DecimalText of Value and the unit: "66.5 inches", "minus 1 foot".
 std::string DecimalWords(double Value, const char* Singular, const char* Plural);
 
 // The length in the unit that the display of Mode shows: feet and inches in
-// the feet-inch mode (decimal inches there when InpLorvan is off), decimal
-// inches in mode 1 and any mode without a display of its own, decimal feet
-// in mode 2.
+// the feet-inch mode (inches only with ShowFeet off, decimal inches when
+// InpLorvan is off), decimal inches in mode 1 and any mode without a display
+// of its own, decimal feet in mode 2.
 std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan,
-                          std::int32_t RoundTo = 0);
+                          std::int32_t RoundTo = 0, bool ShowFeet = true);
 
 } // namespace lengthedit

@@ -17,6 +17,8 @@ namespace {
 // Positions (0-based) where the inches and the fraction begin to count.
 constexpr std::size_t kInchSlotFrom = 6;
 constexpr std::size_t kFractionSlotFrom = 10;
+// Without feet the fraction counts from after the blank behind the inches.
+constexpr std::size_t kFractionWithoutFeetFrom = 7;
 
 template <typename T> T ValueOrThrow(const Result<T>& result) {
     if (!result)
@@ -58,24 +60,10 @@ double AsTheDisplayReadsBack(double Stepped, const FieldFormat& Format) {
     return steps_of(*read) == steps_of(Stepped) ? *read + 0.0 : Stepped;
 }
 
-} // namespace
-
-FeetInchSlot SlotAtCursor(std::size_t Cursor) {
-    if (Cursor < kInchSlotFrom)
-        return FeetInchSlot::Feet;
-    if (Cursor < kFractionSlotFrom)
-        return FeetInchSlot::Inches;
-    return FeetInchSlot::Fraction;
-}
-
-Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
-                                        std::int32_t RoundTo, StepDirection Direction) {
-    if (RoundTo < 1)
-        return Refusal{kRoundToBelowOneMessage};
-    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
-    if (!reading)
-        return Refusal{reading.RefusalMessage()};
-    const FeetInchReading& read = *reading;
+// The step of one slot from what the reader read, written in the template
+// of ShowFeet.
+Result<std::string> SteppedReading(const FeetInchReading& read, FeetInchSlot Slot,
+                                   std::int32_t RoundTo, StepDirection Direction, bool ShowFeet) {
     // Exact integers over a denominator that every typed fraction (halves to
     // 32nds, and the divisors of RoundTo) and the steps of 1/RoundTo divide.
     const std::int64_t denominator = std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo});
@@ -87,7 +75,7 @@ Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Curso
     const std::int64_t per_step = denominator / RoundTo;
     const std::int64_t sign = Direction == StepDirection::Up ? 1 : -1;
     std::int64_t stepped = 0;
-    switch (SlotAtCursor(Cursor)) {
+    switch (Slot) {
     case FeetInchSlot::Feet:
         stepped = NearestStep(numerator, per_step) + sign * kInchesPerFoot * denominator;
         break;
@@ -102,12 +90,48 @@ Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Curso
     }
     // Every step of 1/RoundTo is a fraction the reader takes; read it back
     // all the same, so that no text leaves here that the field would refuse.
-    Result<std::string> text = WriteFeetInchEntry(stepped, denominator, RoundTo);
+    Result<std::string> text = WriteFeetInchEntry(stepped, denominator, RoundTo, ShowFeet);
     if (!text)
         return text;
-    if (const Result<Length> back = ReadFeetInchLength(*text, RoundTo); !back)
+    const Result<Length> back =
+        ShowFeet ? ReadFeetInchLength(*text, RoundTo) : ReadInchFractionLength(*text, RoundTo);
+    if (!back)
         return Refusal{back.RefusalMessage()};
     return text;
+}
+
+} // namespace
+
+FeetInchSlot SlotAtCursor(std::size_t Cursor) {
+    if (Cursor < kInchSlotFrom)
+        return FeetInchSlot::Feet;
+    if (Cursor < kFractionSlotFrom)
+        return FeetInchSlot::Inches;
+    return FeetInchSlot::Fraction;
+}
+
+FeetInchSlot InchFractionSlotAtCursor(std::size_t Cursor) {
+    return Cursor < kFractionWithoutFeetFrom ? FeetInchSlot::Inches : FeetInchSlot::Fraction;
+}
+
+Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
+                                        std::int32_t RoundTo, StepDirection Direction) {
+    if (RoundTo < 1)
+        return Refusal{kRoundToBelowOneMessage};
+    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    return SteppedReading(*reading, SlotAtCursor(Cursor), RoundTo, Direction, true);
+}
+
+Result<std::string> SteppedInchFractionText(std::string_view Text, std::size_t Cursor,
+                                            std::int32_t RoundTo, StepDirection Direction) {
+    if (RoundTo < 1)
+        return Refusal{kRoundToBelowOneMessage};
+    const Result<FeetInchReading> reading = ReadInchesAndFraction(Text, RoundTo);
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    return SteppedReading(*reading, InchFractionSlotAtCursor(Cursor), RoundTo, Direction, false);
 }
 
 Result<double> SteppedDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
@@ -136,6 +160,10 @@ std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor
                                        const FieldFormat& Format, StepDirection Direction) {
     if (ShowsFeetAndInches(Format)) {
         Result<std::string> text = SteppedFeetInchText(Text, Cursor, Format.RoundTo, Direction);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+    if (ShowsInchesAndFraction(Format)) {
+        Result<std::string> text = SteppedInchFractionText(Text, Cursor, Format.RoundTo, Direction);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
     if (!ShowsALength(Format))

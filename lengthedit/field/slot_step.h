@@ -23,6 +23,10 @@ enum class FeetInchSlot { Feet, Inches, Fraction };
 // just after; the separator " - " is split between feet and inches.
 FeetInchSlot SlotAtCursor(std::size_t Cursor);
 
+// The same for the text without feet: the inches (positions 1-6, and the
+// blank after them) or the fraction (8-12); never Feet.
+FeetInchSlot InchFractionSlotAtCursor(std::size_t Cursor);
+
 // Reads the feet-inch text and adds (Up) or takes (Down) a foot, an inch or
 // 1/RoundTo inch by the slot at Cursor, carrying and borrowing through the
 // other slots. A length off the 1/RoundTo grid goes to the grid first: to
@@ -47,6 +51,12 @@ double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Dire
 Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
                                         std::int32_t RoundTo, StepDirection Direction);
 Result<double> SteppedDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction);
+
+// SteppedFeetInchText for the text without feet (ReadInchesAndFraction): an
+// inch or 1/RoundTo inch by InchFractionSlotAtCursor, the fraction carrying
+// into the inches; the result in the same template.
+Result<std::string> SteppedInchFractionText(std::string_view Text, std::size_t Cursor,
+                                            std::int32_t RoundTo, StepDirection Direction);
 
 // The Text a field in Format shows after a step from Text with the cursor at
 // Cursor: a text that reads back as the stepped length, as the field's

@@ -21,9 +21,14 @@ namespace {
 // steps at 1/99 inch is exact in a double.
 constexpr double kFarBeyondTheField = 1.0e7;
 
-// Steps counts the length in 1/RoundTo inch.
-std::string FeetAndInches(std::int64_t steps, std::int64_t round_to) {
-    const FeetInchParts parts = FeetInchPartsOfSteps(steps, round_to);
+// Steps counts the length in 1/RoundTo inch. Without feet, all of the
+// inches are written as inches.
+std::string FeetAndInches(std::int64_t steps, std::int64_t round_to, bool show_feet) {
+    FeetInchParts parts = FeetInchPartsOfSteps(steps, round_to);
+    if (!show_feet) {
+        parts.inches = parts.WholeInches();
+        parts.feet = 0;
+    }
 
     std::string text;
     if (parts.negative)
@@ -98,12 +103,12 @@ std::optional<double> CellLength(double Inches, std::int32_t RoundTo) {
 }
 
 std::optional<std::string> WriteLength(double DecInch, std::int32_t Mode, std::int32_t RoundTo,
-                                       char DecimalSeparator) {
+                                       char DecimalSeparator, bool ShowFeet) {
     const std::optional<std::int64_t> steps = CellSteps(DecInch, RoundTo);
     if (!steps)
         return std::nullopt;
     if (Mode == kFeetInchMode)
-        return FeetAndInches(*steps, RoundTo);
+        return FeetAndInches(*steps, RoundTo, ShowFeet);
     const double inches = LengthOfSteps(*steps, RoundTo);
     if (Mode == kDecimalFeetMode)
         return DecimalEntryText(inches / 12.0, DecimalSeparator) + "'";

@@ -27,13 +27,15 @@ LENGTHEDIT_EXPORT std::optional<double> CellLength(double Inches, std::int32_t R
 // a form that ReadLengthNotation reads back:
 // - the feet-inch mode: feet, inches and a fraction in lowest terms, the feet
 //   left out when there are none: 5' 6 1/2", 5' 0", 1' 1/2", 6 1/2", 0",
-//   -1' 2 1/4";
+//   -1' 2 1/4"; with ShowFeet false all of it in inches: 66 1/2", 60", -14 1/4";
 // - decimal inches (mode 1, and any mode without a display of its own): 66.5";
 // - decimal feet (mode 2): 5.541667'.
 // Decimals have at most six digits after DecimalSeparator. Nothing where
 // CellLength gives nothing.
-LENGTHEDIT_EXPORT std::optional<std::string>
-WriteLength(double DecInch, std::int32_t Mode, std::int32_t RoundTo, char DecimalSeparator);
+LENGTHEDIT_EXPORT std::optional<std::string> WriteLength(double DecInch, std::int32_t Mode,
+                                                         std::int32_t RoundTo,
+                                                         char DecimalSeparator,
+                                                         bool ShowFeet = true);
 
 // The length that the whole of Utf8Text writes (ReadLengthNotation) as a
 // cell holds it (CellLength); nothing when the text is no written length or

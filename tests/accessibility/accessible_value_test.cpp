@@ -53,6 +53,23 @@ private slots:
         QCOMPARE(AccessibleValue(w.field), QString("5 feet 6 1/2 inches"));
     }
 
+    // Without feet the words say all the inches, as the display shows them;
+    // the description, which reaches the bus, says the same.
+    void accessibleValueWithoutFeet() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetShowFeet(false);
+        w.field->SetDecInch(66.5);
+        QCOMPARE(AccessibleValue(w.field), QString("66 1/2 inches"));
+        w.field->setCursorPosition(10);
+        QTest::keyClick(w.field, Qt::Key_Up);
+        QCOMPARE(AccessibleValue(w.field), QString("66 9/16 inches"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.field)->text(QAccessible::Description),
+                 QString("66 9/16 inches"));
+        w.field->SetShowFeet(true);
+        QCOMPARE(AccessibleValue(w.field), QString("5 feet 6 9/16 inches"));
+    }
+
     void theFieldHasAnAccessibleName() {
         ControlWindow w;
         w.ShowWithFocus();

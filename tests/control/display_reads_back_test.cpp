@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -58,15 +59,21 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<long long>("wholeInches");
         QTest::addColumn<long long>("steps");
+        QTest::addColumn<bool>("showFeet");
+        // The three modes, and the feet-inch mode without feet.
+        const std::pair<int, bool> kShown[] = {{0, true}, {1, true}, {2, true}, {0, false}};
         for (int roundTo = 1; roundTo <= 99; ++roundTo) {
-            for (int mode : {0, 1, 2}) {
+            for (const auto& [mode, showFeet] : kShown) {
                 for (const Sample& sample : kSamples) {
                     const long long negative = sample.wholeInches < 0 ? -1 : 1;
                     const long long steps =
                         sample.steps + (sample.lastStep ? negative * (roundTo - 1) : 0);
-                    QTest::newRow(qPrintable(
-                        QString("1/%1 mode %2 %3").arg(roundTo).arg(mode).arg(sample.name)))
-                        << roundTo << mode << sample.wholeInches << steps;
+                    QTest::newRow(qPrintable(QString("1/%1 mode %2%3 %4")
+                                                 .arg(roundTo)
+                                                 .arg(mode)
+                                                 .arg(showFeet ? "" : " without feet")
+                                                 .arg(sample.name)))
+                        << roundTo << mode << sample.wholeInches << steps << showFeet;
                 }
             }
         }
@@ -77,9 +84,11 @@ private slots:
         QFETCH(int, mode);
         QFETCH(long long, wholeInches);
         QFETCH(long long, steps);
+        QFETCH(bool, showFeet);
         ProbedLorvan field;
         field.SetRoundTo(roundTo);
         field.SetMode(mode);
+        field.SetShowFeet(showFeet);
         field.SetDecInch(static_cast<double>(wholeInches * roundTo + steps) / roundTo);
         const double held = field.DecInch();
         const std::string text = TextOf(field);
@@ -110,6 +119,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(long long, wholeInches);
         QFETCH(long long, steps);
+        QFETCH(bool, showFeet);
         ControlWindow& w = Window();
         w.other->setFocus(Qt::OtherFocusReason);
         QVERIFY(w.other->hasFocus());
@@ -117,6 +127,7 @@ private slots:
         w.field->SetDecInch(0);
         w.field->SetRoundTo(roundTo);
         w.field->SetMode(mode);
+        w.field->SetShowFeet(showFeet);
         w.field->SetDecInch(static_cast<double>(wholeInches * roundTo + steps) / roundTo);
         const double held = w.field->DecInch();
         const int changes = w.field->changes;

@@ -54,6 +54,47 @@ private slots:
         QCOMPARE(Shown(*w.field), std::string("   1 -  6  1/ 2"));
     }
 
+    // Without feet: the inches in positions 1-6, the fraction in 8-12.
+    void typingWithoutFeetTakesTheLengthIn() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetShowFeet(false);
+        w.field->SetDecInch(0);
+        QCOMPARE(Shown(*w.field), std::string("     0  0/ 0"));
+        TypeAt(w.field, 4, "1");
+        QCOMPARE(w.field->DecInch(), 10.0);
+        QCOMPARE(w.field->changes, 1);
+        TypeAt(w.field, 0, "1");
+        QCOMPARE(w.field->DecInch(), 110.0); // blanks inside the inches are left out
+        QCOMPARE(w.field->changes, 2);
+        // 1/0 on the way to 1/2 is refused and so raises nothing.
+        TypeAt(w.field, 8, "1");
+        QCOMPARE(w.field->changes, 2);
+        TypeAt(w.field, 11, "2");
+        QCOMPARE(w.field->DecInch(), 110.5);
+        QCOMPARE(w.field->changes, 3);
+        QCOMPARE(Shown(*w.field), std::string("1   10  1/ 2"));
+    }
+
+    // Six places hold more inches than the field: said on leaving, and the
+    // length stays the last one taken in.
+    void leavingWithoutFeetReportsInchesBeyondTheField() {
+        MessageBoxWatcher boxes;
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetShowFeet(false);
+        w.field->SetDecInch(19999.5);
+        TypeAt(w.field, 0, "9");
+        QCOMPARE(Shown(*w.field), std::string("919999  1/ 2"));
+        QCOMPARE(w.field->DecInch(), 19999.5);
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].text,
+                 QString("Length must be more than -1000 feet and less than 10000 feet."));
+        QTRY_VERIFY(w.field->hasFocus());
+        QCOMPARE(w.field->DecInch(), 19999.5);
+    }
+
     void refusedEntryIsDroppedWhileTyping() {
         ControlWindow w;
         w.ShowWithFocus();
@@ -137,27 +178,35 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("inches");
-        QTest::newRow("5 6 1/2") << 0 << "5 6 1/2" << 66.5;
-        QTest::newRow("12 3 3/4") << 0 << "12 3 3/4" << 147.75;
-        QTest::newRow("-5 6") << 0 << "-5 6" << -66.0;
-        QTest::newRow("5 6 over a blank first place") << 0 << " 5 6" << 66.0;
-        QTest::newRow("66 5 in inches") << 1 << "66 5" << 66.5;
-        QTest::newRow("5 5 in feet") << 2 << "5 5" << 66.0;
+        QTest::addColumn<bool>("showFeet");
+        QTest::newRow("5 6 1/2") << 0 << "5 6 1/2" << 66.5 << true;
+        QTest::newRow("12 3 3/4") << 0 << "12 3 3/4" << 147.75 << true;
+        QTest::newRow("-5 6") << 0 << "-5 6" << -66.0 << true;
+        QTest::newRow("5 6 over a blank first place") << 0 << " 5 6" << 66.0 << true;
+        QTest::newRow("66 5 in inches") << 1 << "66 5" << 66.5 << true;
+        QTest::newRow("5 5 in feet") << 2 << "5 5" << 66.0 << true;
         // After a part that filled, the cursor has moved on by itself: the
         // space typed next belongs to that move.
-        QTest::newRow("0 11 1/4") << 0 << "0 11 1/4" << 11.25;
-        QTest::newRow("1000 6 1/2") << 0 << "1000 6 1/2" << 12006.5;
-        QTest::newRow("12 11 15/16") << 0 << "12 11 15/16" << 155.9375;
-        QTest::newRow("1000-6 1/2") << 0 << "1000-6 1/2" << 12006.5;
-        QTest::newRow("0000012.5 in inches") << 1 << "0000012.5" << 12.5;
+        QTest::newRow("0 11 1/4") << 0 << "0 11 1/4" << 11.25 << true;
+        QTest::newRow("1000 6 1/2") << 0 << "1000 6 1/2" << 12006.5 << true;
+        QTest::newRow("12 11 15/16") << 0 << "12 11 15/16" << 155.9375 << true;
+        QTest::newRow("1000-6 1/2") << 0 << "1000-6 1/2" << 12006.5 << true;
+        QTest::newRow("0000012.5 in inches") << 1 << "0000012.5" << 12.5 << true;
+        // Without feet a space moves from the inches to the fraction.
+        QTest::newRow("66 1/2 without feet") << 0 << "66 1/2" << 66.5 << false;
+        QTest::newRow("-66 1/4 without feet") << 0 << "-66 1/4" << -66.25 << false;
+        QTest::newRow("119999 15/16 without feet") << 0 << "119999 15/16" << 119999.9375 << false;
     }
+
     void typedSpacesMoveToTheNextField() {
         QFETCH(int, mode);
         QFETCH(QString, typed);
         QFETCH(double, inches);
+        QFETCH(bool, showFeet);
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetMode(mode);
+        w.field->SetShowFeet(showFeet);
         w.field->SetDecInch(0);
         w.field->selectAll();
         QTest::keyClick(w.field, Qt::Key_Delete);
@@ -306,6 +355,25 @@ private slots:
         QCOMPARE(Shown(*w.field), std::string("   5 -  6  1/ 2"));
         RightClick(w.field);
         QCOMPARE(w.field->Mode(), 1);
+        QCOMPARE(w.field->changes, 0);
+    }
+
+    // The cycle is the same without feet; mode 0 comes back without them.
+    void rightClicksCycleTheModesWithoutFeet() {
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetShowFeet(false);
+        w.field->SetDecInch(66.5);
+        QCOMPARE(Shown(*w.field), std::string("    66  1/ 2"));
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 1);
+        QCOMPARE(Shown(*w.field), std::string("66     .5      IN"));
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 2);
+        RightClick(w.field);
+        QCOMPARE(w.field->Mode(), 0);
+        QCOMPARE(Shown(*w.field), std::string("    66  1/ 2"));
+        QCOMPARE(w.field->DecInch(), 66.5);
         QCOMPARE(w.field->changes, 0);
     }
 

@@ -185,6 +185,82 @@ private slots:
         QCOMPARE(field.changes, 0);
     }
 
+    // Without feet the feet-inch mode shows all the inches in a template of
+    // its own, which reads back as the length held.
+    void withoutFeetShowsAllTheInches_data() {
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("roundTo");
+        QTest::addColumn<QString>("shown");
+        //                                                   "123456789012"
+        QTest::newRow("66.5") << 66.5 << 16 << "    66  1/ 2";
+        QTest::newRow("99 1/16") << 99.0625 << 16 << "    99  1/16";
+        QTest::newRow("-6.5") << -6.5 << 16 << "    -6  1/ 2";
+        QTest::newRow("-1/32") << -0.03125 << 32 << "    -0  1/32";
+        QTest::newRow("zero") << 0.0 << 16 << "     0  0/ 0";
+        QTest::newRow("a third") << 37.0 / 3 << 3 << "    12  1/ 3";
+        QTest::newRow("largest") << 119999.9375 << 16 << "119999 15/16";
+        QTest::newRow("smallest") << -11999.9375 << 16 << "-11999 15/16";
+    }
+    void withoutFeetShowsAllTheInches() {
+        QFETCH(double, inches);
+        QFETCH(int, roundTo);
+        QFETCH(QString, shown);
+        ProbedLorvan field;
+        field.SetRoundTo(roundTo);
+        field.SetShowFeet(false);
+        field.SetDecInch(inches);
+        QCOMPARE(field.EditText(), shown);
+        QCOMPARE(field.MaxLength(), shown.size());
+        QCOMPARE(field.EditMask(), QString("#99999 99\\/99;1;_"));
+        QCOMPARE(field.DecInch(), inches);
+        field.CommitText();
+        QCOMPARE(field.DecInch(), inches);
+    }
+
+    // SetShowFeet only rewrites the display, whatever it shows: the length
+    // stays, even one the display rounds (66 17/32 in shown to 1/10), and
+    // nothing is announced.
+    void setShowFeetKeepsTheLength() {
+        ProbedLorvan field;
+        QObject::connect(&field, &TMaskEdit::OnChange, [&field] { ++field.changes; });
+        QSignalSpy announced(&field, &TMaskLorvan::DecInchChanged);
+        field.SetRoundTo(32);
+        field.SetDecInch(66.53125);
+        field.SetRoundTo(10);
+        announced.clear();
+        field.SetShowFeet(false);
+        QCOMPARE(field.ShowFeet(), false);
+        QCOMPARE(Shown(field), std::string("    66  1/ 2"));
+        QCOMPARE(field.DecInch(), 66.53125);
+        field.SetShowFeet(true);
+        QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+        QCOMPARE(field.DecInch(), 66.53125);
+        // The other modes look the same either way.
+        field.SetMode(1);
+        const QString decimal = field.EditText();
+        field.SetShowFeet(false);
+        QCOMPARE(field.EditText(), decimal);
+        field.SetMode(0);
+        field.SetInpLorvan(false);
+        const QString plain = field.EditText();
+        field.SetShowFeet(true);
+        QCOMPARE(field.EditText(), plain);
+        QCOMPARE(field.DecInch(), 66.53125);
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(field.changes, 0);
+    }
+
+    // The text readers and the formatter follow the template shown.
+    void withoutFeetTheTextReadersReadAllTheInches() {
+        ProbedLorvan field;
+        field.SetShowFeet(false);
+        field.ParseFeetAndInches("   -66  1/ 2");
+        QCOMPARE(field.DecInch(), -66.5);
+        QCOMPARE(field.FormatFeetAndInches(), std::string("   -66  1/ 2"));
+        QVERIFY_THROWS_EXCEPTION(ELorvanError, field.ParseFeetAndInches("120000  0/ 0"));
+        QCOMPARE(field.DecInch(), -66.5);
+    }
+
     void equalPropertyWritesChangeNothing() {
         ProbedLorvan field;
         field.SetInpLorvan(true);
@@ -425,6 +501,9 @@ private slots:
         QCOMPARE(field.property("RoundTo").toInt(), 32);
         QVERIFY(field.setProperty("InpLorvan", false));
         QCOMPARE(field.property("InpLorvan").toBool(), false);
+        QCOMPARE(field.property("ShowFeet").toBool(), true);
+        QVERIFY(field.setProperty("ShowFeet", false));
+        QCOMPARE(field.ShowFeet(), false);
     }
 
     // DecInchChanged comes once, with the new length, whenever the length
@@ -483,6 +562,27 @@ private slots:
             << 0 << 66.5 << 0;
         QTest::newRow("SetInpLorvan")
             << none << OnField([](ProbedLorvan& f) { f.SetInpLorvan(false); }) << 0 << 66.5 << 0;
+        const FieldAction withoutFeet = OnField([](ProbedLorvan& f) { f.SetShowFeet(false); });
+        QTest::newRow("SetShowFeet") << none << withoutFeet << 0 << 66.5 << 0;
+        QTest::newRow("SetShowFeet back")
+            << withoutFeet << OnField([](ProbedLorvan& f) { f.SetShowFeet(true); }) << 0 << 66.5
+            << 0;
+        QTest::newRow("SetShowFeet over a length the display rounds")
+            << coarser << withoutFeet << 0 << 66.53125 << 0;
+        // "    66  1/ 2": the inches in positions 1-6, the fraction from 8.
+        QTest::newRow("typing an inch without feet")
+            << withoutFeet << TypeAt(5, "7") << 1 << 67.5 << 1;
+        QTest::newRow("typing a refused entry without feet")
+            << withoutFeet << TypeAt(7, "9") << 0 << 66.5 << 0;
+        QTest::newRow("pasting a written length without feet")
+            << withoutFeet << Paste("5' 2\"") << 1 << 62.0 << 1;
+        QTest::newRow("pasting the display without feet")
+            << withoutFeet << Paste("   -66  1/ 4") << 1 << -66.25 << 1;
+        QTest::newRow("step up an inch without feet")
+            << withoutFeet << KeyAt(3, Qt::Key_Up) << 1 << 67.5 << 1;
+        QTest::newRow("step down the fraction without feet")
+            << withoutFeet << KeyAt(10, Qt::Key_Down) << 1 << 66.4375 << 1;
+        QTest::newRow("right click without feet") << withoutFeet << rightClick << 0 << 66.5 << 0;
         // 5 ft 7 1/2 in.
         QTest::newRow("typing an inch") << none << TypeAt(8, "7") << 1 << 67.5 << 1;
         // 16 inches.

@@ -3,6 +3,8 @@
 #include "control_fixture.h"
 
 #include "lengthedit/core/length_core.h"
+#include "lengthedit/table/written_length.h"
+#include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
 #include <QTest>
@@ -25,19 +27,29 @@ bool SameLength(double a, double b) {
     return (a == 0 && b == 0) || Bits(a) == Bits(b);
 }
 
-// Writes `inches` and takes each mode's display back in. Returns the first
-// mode whose reading changed the length, or -1.
-int FirstModeThatChanges(ProbedLorvan& field, double inches) {
-    for (int mode : {0, 1, 2}) {
-        field.SetMode(mode);
+// The three modes, and the feet-inch mode without feet.
+struct Shown {
+    int mode;
+    bool showFeet;
+    const char* name;
+};
+const Shown kShown[] = {
+    {0, true, "0"}, {1, true, "1"}, {2, true, "2"}, {0, false, "0 without feet"}};
+
+// Writes `inches` and takes each mode's display back in. Returns the name of
+// the first mode whose reading changed the length, or nullptr.
+const char* FirstModeThatChanges(ProbedLorvan& field, double inches) {
+    for (const Shown& shown : kShown) {
+        field.SetMode(shown.mode);
+        field.SetShowFeet(shown.showFeet);
         field.SetDecInch(inches);
         field.RefreshDisplay();
         const double written = field.DecInch();
         field.CommitText();
         if (!SameLength(field.DecInch(), written) || field.DecFt() != field.DecInch() / 12)
-            return mode;
+            return shown.name;
     }
-    return -1;
+    return nullptr;
 }
 
 } // namespace
@@ -51,9 +63,11 @@ private slots:
         field.SetRoundTo(16);
         for (int steps = -1200 * 16; steps <= 1200 * 16; ++steps) {
             const double inches = steps / 16.0;
-            const int mode = FirstModeThatChanges(field, inches);
-            if (mode != -1)
-                QFAIL(qPrintable(QString("%1 in changed in mode %2").arg(inches).arg(mode)));
+            const char* mode = FirstModeThatChanges(field, inches);
+            if (mode != nullptr)
+                QFAIL(qPrintable(QString("%1 in changed in mode %2")
+                                     .arg(inches)
+                                     .arg(QString::fromLatin1(mode))));
         }
     }
 
@@ -68,12 +82,12 @@ private slots:
                 const double inches = (i % 3 == 0) ? small(random) : length(random);
                 const double rounded =
                     lengthedit::RoundToIncrement(inches, lengthedit::IncrementOf(roundTo));
-                const int mode = FirstModeThatChanges(field, rounded);
-                if (mode != -1)
+                const char* mode = FirstModeThatChanges(field, rounded);
+                if (mode != nullptr)
                     QFAIL(qPrintable(QString("%1 in at 1/%2 changed in mode %3")
                                          .arg(rounded, 0, 'g', 17)
                                          .arg(roundTo)
-                                         .arg(mode)));
+                                         .arg(QString::fromLatin1(mode))));
             }
         }
     }
@@ -87,14 +101,76 @@ private slots:
             w.field->SetRoundTo(roundTo);
             for (int i = 0; i < 40; ++i) {
                 w.field->SetMode(0);
+                // Without feet every other time: the cycle is the same.
+                w.field->SetShowFeet(i % 2 == 0);
                 w.field->SetDecInch(length(random));
                 const double written = w.field->DecInch();
                 for (int click = 0; click < 3; ++click)
                     QTest::mouseClick(w.field, Qt::RightButton, Qt::NoModifier, QPoint(8, 5));
                 QCOMPARE(w.field->Mode(), 0);
+                QCOMPARE(w.field->ShowFeet(), i % 2 == 0);
                 QVERIFY(SameLength(w.field->DecInch(), written));
             }
         }
+    }
+
+    // A written length typed into the calculator (`=`) and taken in with
+    // Return gives the very length it writes, in every mode, under either
+    // separator; so does the text a decimal mode shows.
+    void writtenLengthsThroughTheCalculatorComeBack() {
+        std::mt19937_64 random(20261217);
+        std::uniform_real_distribution<double> length(-999 * 12 - 11.0, 9999 * 12 + 11.0);
+        std::uniform_real_distribution<double> small(-12.0, 12.0);
+        for (char separator : {'.', ','}) {
+            platform::ScopedDecimalSeparator regional(separator);
+            ControlWindow w;
+            w.ShowWithFocus();
+            for (int roundTo : {1, 3, 8, 16, 32, 99}) {
+                w.field->SetRoundTo(roundTo);
+                // (The fixture's Shown names a function here.)
+                for (const auto& shown : kShown) {
+                    w.field->SetMode(shown.mode);
+                    w.field->SetShowFeet(shown.showFeet);
+                    for (int i = 0; i < 40; ++i) {
+                        const double inches = lengthedit::RoundToSteps(
+                            i % 3 == 0 ? small(random) : length(random), roundTo);
+                        const std::optional<std::string> written = lengthedit::WriteLength(
+                            inches, shown.mode, roundTo, separator, shown.showFeet);
+                        QVERIFY(written.has_value());
+                        QStringList texts = {QString::fromLatin1(written->c_str())};
+                        if (shown.mode != 0) {
+                            w.field->SetDecInch(inches);
+                            texts << w.field->Text();
+                        }
+                        for (const QString& text : texts) {
+                            if (!TakeInThroughCalculator(*w.field, text, inches))
+                                QFAIL(qPrintable(QString("%1 (%2 in at 1/%3) came back as %4 in "
+                                                         "mode %5")
+                                                     .arg(text)
+                                                     .arg(inches, 0, 'g', 17)
+                                                     .arg(roundTo)
+                                                     .arg(w.field->DecInch(), 0, 'g', 17)
+                                                     .arg(QString::fromLatin1(shown.name))));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    // Types `text` into the calculator of a field holding another length and
+    // takes it in: whether the field then holds `inches`.
+    static bool TakeInThroughCalculator(ProbedLorvan& field, const QString& text, double inches) {
+        field.SetDecInch(inches < 0 ? inches + 1.0 : inches - 1.0);
+        QTest::keyClick(&field, '=');
+        auto* entry = field.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (entry == nullptr)
+            return false;
+        QTest::keyClicks(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return SameLength(field.DecInch(), inches);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "lengthedit/core/feet_inch_format.h"
 #include "lengthedit/field/regional_decimal.h"
 
 #include "platform/regional_settings.h"
@@ -58,6 +59,40 @@ INSTANTIATE_TEST_SUITE_P(
         // A huge RoundTo: the fraction still reduces quickly.
         FormatCase{0.5, 1000000000, "   0 -  0  1/ 2"},
         FormatCase{0.25, INT_MAX, "   0 -  0 536870912/2147483647"}));
+
+class InchFractionFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(InchFractionFormatTest, WritesAllTheInchesWithoutFeet) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(lengthedit::FormatInchesAndFraction(c.dec_inch, c.round_to, '.'), c.text)
+        << c.dec_inch << " at 1/" << c.round_to;
+}
+
+//                                                    "123456789012"
+INSTANTIATE_TEST_SUITE_P(
+    Table, InchFractionFormatTest,
+    testing::Values(
+        FormatCase{66.5, 16, "    66  1/ 2"}, FormatCase{-66.5, 16, "   -66  1/ 2"},
+        FormatCase{99.0625, 16, "    99  1/16"}, FormatCase{-6.5, 16, "    -6  1/ 2"},
+        FormatCase{0.03125, 16, "     0  1/16"}, FormatCase{-0.03125, 16, "    -0  1/16"},
+        FormatCase{143.97, 16, "   144  0/ 0"}, // carries into the inches
+        FormatCase{0.0, 16, "     0  0/ 0"}, FormatCase{-0.0, 16, "     0  0/ 0"},
+        FormatCase{66.55, 10, "    66  3/ 5"}, FormatCase{66.5, 1, "    67  0/ 0"},
+        FormatCase{1.0 / 3, 3, "     0  1/ 3"},
+        // The ends of the field fill the six places.
+        FormatCase{119999.9375, 16, "119999 15/16"}, FormatCase{-11999.9375, 16, "-11999 15/16"},
+        // Beyond them a piece is written whole.
+        FormatCase{119999.99, 16, "120000  0/ 0"}, FormatCase{-120000.0, 16, "-120000  0/ 0"},
+        FormatCase{0.01, 100, "     0  1/100"}));
+
+TEST(InchFractionFormat, FallsBackToTheDecimalTextWhereTheFeetInchTextDoes) {
+    const double limit = 12.0 * 2147483648.0;
+    EXPECT_EQ(lengthedit::FormatInchesAndFraction(limit, 16, ','), "25769803776");
+    EXPECT_EQ(
+        lengthedit::FormatInchesAndFraction(-std::numeric_limits<double>::infinity(), 16, ','),
+        "-INF");
+    EXPECT_EQ(lengthedit::FormatInchesAndFraction(0.5, 16, ','), "     0  1/ 2");
+}
 
 TEST(FeetInchFormatLimits, TheLargestWholeFeetStillUseTheLayout) {
     const double most_feet = 12.0 * 2147483647.0;

@@ -169,10 +169,67 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"   0 -  0  0/ 0", -5, "Numerator cannot be greater than -6"},
         RefusedCase{"   0 -  0  0/ 0", INT_MIN, "Numerator cannot be greater than -2147483649"}));
 
+class InchFractionAcceptedTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(InchFractionAcceptedTest, ReadsTheExactLength) {
+    const AcceptedCase& c = GetParam();
+    const lengthedit::Result<lengthedit::Length> length =
+        lengthedit::ReadInchFractionLength(c.text, c.round_to);
+    ASSERT_TRUE(length) << "'" << c.text << "': " << length.RefusalMessage();
+    EXPECT_TRUE(SameBits(c.dec_inch, length->DecInch)) << "'" << c.text << "'";
+    EXPECT_TRUE(SameBits(c.dec_inch / 12.0, length->DecFt)) << "'" << c.text << "'";
+}
+
+//                                  "123456789012"
+INSTANTIATE_TEST_SUITE_P(
+    Table, InchFractionAcceptedTest,
+    testing::Values(
+        AcceptedCase{"    66  1/ 2", 16, 66.5}, AcceptedCase{"    99  1/16", 16, 99.0625},
+        AcceptedCase{"    60      ", 16, 60.0}, AcceptedCase{"            ", 16, 0.0},
+        AcceptedCase{"", 16, 0.0}, AcceptedCase{"    28", 16, 28.0}, // ends after the inches
+        AcceptedCase{"   -66  1/ 2", 16, -66.5}, AcceptedCase{"-   66  1/ 2", 16, -66.5},
+        AcceptedCase{"    -0  0/ 0", 16, -0.0}, AcceptedCase{"    -6  1/ 2", 16, -6.5},
+        AcceptedCase{"     3  3/32", 16, 3.09375}, // 32nds kept unrounded
+        AcceptedCase{"119999 31/32", 32, 119999 + 31.0 / 32.0},
+        AcceptedCase{"-11999 15/16", 16, -(11999 + 15.0 / 16.0)},
+        AcceptedCase{"    12 -1/-2", 16, 12.5}, // magnitudes only
+        AcceptedCase{"     0  1/ 3", 3, 1.0 / 3}, AcceptedCase{"   -16  1/ 3", 3, -(49.0 / 3)},
+        AcceptedCase{"    61  1/49", 49, 2990.0 / 49}, AcceptedCase{"     0 98/99", 99, 98.0 / 99},
+        AcceptedCase{"     0  1/32", 3, 0.03125}));
+
+class InchFractionRefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(InchFractionRefusedTest, RefusesWithTheMessagesOfTheFeetInchText) {
+    const RefusedCase& c = GetParam();
+    const lengthedit::Result<lengthedit::Length> length =
+        lengthedit::ReadInchFractionLength(c.text, c.round_to);
+    EXPECT_FALSE(length) << "'" << c.text << "' was accepted";
+    EXPECT_EQ(length.RefusalMessage(), c.message) << "'" << c.text << "'";
+    EXPECT_EQ(lengthedit::ReadInchesAndFraction(c.text, c.round_to).RefusalMessage(), c.message);
+}
+
+constexpr const char* kOutOfRange = "Length must be more than -1000 feet and less than 10000 feet";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InchFractionRefusedTest,
+    testing::Values(
+        // Six places hold more than the field does, on either side.
+        RefusedCase{"120000  0/ 0", 16, kOutOfRange}, RefusedCase{"999999 15/16", 16, kOutOfRange},
+        RefusedCase{"-12000  0/ 0", 16, kOutOfRange}, RefusedCase{"-99999  1/ 2", 16, kOutOfRange},
+        // Then the rules of the fraction, as in the feet-inch text.
+        RefusedCase{"     0 17/32", 16, "Numerator cannot be greater than 15"},
+        RefusedCase{"    12  1/ 0", 16, "Denomenator must be Greater than 0"},
+        RefusedCase{"     2  1", 16, "Denomenator must be Greater than 0"},
+        RefusedCase{"     0  2/ 4", 16, "Numerator must be 1 or 3"},
+        RefusedCase{"     0  0/16", 16, kOdd16}, RefusedCase{"     0  1/ 3", 16, kDenominators},
+        RefusedCase{"     0  1/ 5", 12, "Denomenator must be 0, 2, 3, 4, 6, 8, 12, 16 or 32"},
+        RefusedCase{"     0  2/ 6", 12, "Numerator must be 1 or 5"},
+        RefusedCase{"     0  3/ 4", 3, "Numerator cannot be greater than 2"}));
+
 // Under every RoundTo the field takes, the display of a length on its grid
 // (as the field holds it, RoundToSteps of the quotient) reads back as that
 // very double: next to zero, a foot either way, and at the template's limits.
-TEST(ParseFeetAndInches, ReadsTheDisplayOfEveryStepAsTheLengthHeld) {
+void ExpectTheDisplayOfEveryStepReadsBack(bool show_feet) {
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
         const std::int64_t largest = (9999 * 12 + 11) * std::int64_t{round_to} + round_to - 1;
         const std::int64_t smallest = -((999 * 12 + 11) * std::int64_t{round_to} + round_to - 1);
@@ -186,12 +243,26 @@ TEST(ParseFeetAndInches, ReadsTheDisplayOfEveryStepAsTheLengthHeld) {
         for (const std::int64_t k : steps) {
             const double held = lengthedit::RoundToSteps(
                 static_cast<double>(k) / static_cast<double>(round_to), round_to);
-            const std::string text = lengthedit::FormatFeetAndInches(held, round_to, true);
-            const double read = ParseFeetAndInches(text, round_to).DecInch;
+            const std::string text = show_feet
+                                         ? lengthedit::FormatFeetAndInches(held, round_to, true)
+                                         : lengthedit::FormatInchesAndFraction(held, round_to, '.');
+            const lengthedit::Result<lengthedit::Length> length =
+                show_feet ? lengthedit::ReadFeetInchLength(text, round_to)
+                          : lengthedit::ReadInchFractionLength(text, round_to);
+            ASSERT_TRUE(length) << "'" << text << "': " << length.RefusalMessage();
+            const double read = length->DecInch;
             ASSERT_TRUE(read == held && (held == 0 || SameBits(read, held)))
                 << k << "/" << round_to << " '" << text << "' read " << read;
         }
     }
+}
+
+TEST(ParseFeetAndInches, ReadsTheDisplayOfEveryStepAsTheLengthHeld) {
+    ExpectTheDisplayOfEveryStepReadsBack(true);
+}
+
+TEST(ReadInchFractionLength, ReadsTheDisplayOfEveryStepAsTheLengthHeld) {
+    ExpectTheDisplayOfEveryStepReadsBack(false);
 }
 
 } // namespace

@@ -111,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(Table, FeetInchTemplateTextTest,
                                          TemplateCase{{true, 1000, 0, 0, 0}, "-1000 -  0  0/ 0"},
                                          TemplateCase{{false, 0, 0, 1, 100}, "   0 -  0  1/100"}));
 
+class InchFractionTemplateTextTest : public testing::TestWithParam<TemplateCase> {};
+
+TEST_P(InchFractionTemplateTextTest, LaysOutAllTheInchesAndTheFraction) {
+    const TemplateCase& c = GetParam();
+    EXPECT_EQ(lengthedit::InchFractionTemplateText(c.parts), c.expected);
+}
+
+//                                                     "123456789012"
+INSTANTIATE_TEST_SUITE_P(Table, InchFractionTemplateTextTest,
+                         testing::Values(TemplateCase{{false, 5, 6, 1, 2}, "    66  1/ 2"},
+                                         TemplateCase{{true, 5, 6, 1, 2}, "   -66  1/ 2"},
+                                         TemplateCase{{false, 8, 3, 1, 16}, "    99  1/16"},
+                                         TemplateCase{{false, 0, 0, 0, 0}, "     0  0/ 0"},
+                                         TemplateCase{{true, 0, 0, 1, 32}, "    -0  1/32"},
+                                         TemplateCase{{false, 9999, 11, 31, 32}, "119999 31/32"},
+                                         TemplateCase{{true, 999, 11, 31, 32}, "-11999 31/32"},
+                                         // Pieces too long for their places are written whole.
+                                         TemplateCase{{false, 10000, 0, 0, 0}, "120000  0/ 0"},
+                                         TemplateCase{{true, 1000, 0, 0, 0}, "-12000  0/ 0"},
+                                         TemplateCase{{true, 10000, 0, 0, 0}, "-120000  0/ 0"},
+                                         TemplateCase{{false, 0, 0, 1, 100}, "     0  1/100"}));
+
 struct PaddedCase {
     std::int64_t value;
     std::size_t width;
@@ -151,6 +173,13 @@ TEST(FieldLimits, AgreeWithTheTemplateAndItsMessage) {
     EXPECT_THROW(FeetInchEntryText(kInchesAtTheTop, 1), ELorvanError);
     EXPECT_EQ(FeetInchEntryText(-(kInchesAtTheBottom - 1), 1), "-999 - 11  0/ 0");
     EXPECT_THROW(FeetInchEntryText(-kInchesAtTheBottom, 1), ELorvanError);
+    // Without feet the six places of inches hold just as much.
+    EXPECT_EQ(*WriteFeetInchEntry(kInchesAtTheTop - 1, 1, 1, false), "119999  0/ 0");
+    EXPECT_FALSE(WriteFeetInchEntry(kInchesAtTheTop, 1, 1, false));
+    EXPECT_EQ(*WriteFeetInchEntry(-(kInchesAtTheBottom - 1), 1, 1, false), "-11999  0/ 0");
+    EXPECT_FALSE(WriteFeetInchEntry(-kInchesAtTheBottom, 1, 1, false));
+    EXPECT_EQ(std::to_string(kInchesAtTheTop - 1).size(), std::size_t(kWholeInchPlaces));
+    EXPECT_EQ(std::to_string(-(kInchesAtTheBottom - 1)).size(), std::size_t(kWholeInchPlaces));
     const std::string message = kLengthOutOfRangeMessage;
     EXPECT_NE(message.find("-" + std::to_string(kLargestNegativeFeet + 1) + " feet"),
               std::string::npos);

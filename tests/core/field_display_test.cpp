@@ -16,13 +16,23 @@ namespace {
 using coretest::SameBits;
 using lengthedit::FieldFormat;
 
-class DisplayOfEveryStep : public testing::TestWithParam<std::int32_t> {};
+// The mode, and whether its feet-inch text shows the feet.
+struct ShownAs {
+    std::int32_t Mode;
+    bool ShowFeet;
+};
+
+void PrintTo(const ShownAs& shown, std::ostream* os) {
+    *os << "mode " << shown.Mode << (shown.ShowFeet ? "" : " without feet");
+}
+
+class DisplayOfEveryStep : public testing::TestWithParam<ShownAs> {};
 
 TEST_P(DisplayOfEveryStep, ReadsBackAsTheLengthHeld) {
     const platform::ScopedDecimalSeparator point('.');
-    const std::int32_t mode = GetParam();
+    const ShownAs shown = GetParam();
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
-        const FieldFormat format{mode, round_to, true};
+        const FieldFormat format{shown.Mode, round_to, true, shown.ShowFeet};
         // Thirty feet either side of zero: every step, both signs.
         for (std::int64_t k = -360 * round_to; k <= 360 * round_to; ++k) {
             const double held = lengthedit::RoundToSteps(
@@ -36,6 +46,12 @@ TEST_P(DisplayOfEveryStep, ReadsBackAsTheLengthHeld) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DisplayOfEveryStep, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Modes, DisplayOfEveryStep,
+                         testing::Values(ShownAs{0, true}, ShownAs{1, true}, ShownAs{2, true},
+                                         ShownAs{0, false}),
+                         [](const testing::TestParamInfo<ShownAs>& info) {
+                             return std::to_string(info.param.Mode) +
+                                    (info.param.ShowFeet ? "" : "WithoutFeet");
+                         });
 
 } // namespace

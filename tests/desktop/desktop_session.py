@@ -185,7 +185,8 @@ def xdotool(*arguments):
     subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True)
 
 
-KEY_NAMES = {"-": "minus", " ": "space", ".": "period", "/": "slash"}
+KEY_NAMES = {"-": "minus", " ": "space", ".": "period", "/": "slash", "+": "plus",
+             "=": "equal", "'": "apostrophe", '"': "quotedbl"}
 
 
 def key(*names):

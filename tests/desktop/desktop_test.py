@@ -255,6 +255,39 @@ class DesktopTest(unittest.TestCase):
             ds.click(self.width, button=3)
             self.wait_description(self.width, words)
 
+    def test_the_calculator_takes_a_sum_into_the_field(self):
+        import pyatspi
+        told = []
+
+        def listener(event):
+            told.append((event.source.name, event.source.description))
+
+        pyatspi.Registry.registerEventListener(
+            listener, "object:property-change:accessible-description")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
+                        "object:property-change:accessible-description")
+        before = ds.text_of(self.width)
+        ds.click(self.width)
+        ds.type_keys("=")
+        entry = ds.wait_for(lambda: self.program.find("text", "Calculator for Width"), 10,
+                            "the calculator entry over Width")
+        self.assert_focused(entry)
+        ds.type_keys("1' + 6\"")
+        echo = "= 1' 6\"  (457.2 mm)"
+        self.wait_description(entry, echo)
+        ds.wait_for(lambda: ("Calculator for Width", echo) in told, 10,
+                    f"the echo told to a listener (told: {told})")
+        # Nothing goes in before Return.
+        self.assertEqual(ds.text_of(self.width), before)
+        self.assertEqual(self.width.description, "0 inches")
+        ds.key("Return")
+        self.wait_results(["0", "0", "18", "1.5"])
+        self.program.wait_for_text(self.width, lambda t: t == "   1 -  6  0/ 0", "1 ft 6 in")
+        self.wait_description(self.width, "1 foot 6 inches")
+        self.assert_focused(self.width)
+        ds.wait_for(lambda: self.program.find("text", "Calculator for Width") is None, 10,
+                    "the calculator entry to close")
+
     def test_results_are_shown_whole(self):
         # -0 ft 1 in, then 0 ft 0 1/16 in.
         for typed, dec_ft in (([(0, "-0"), (8, "1")], "-0.0833333333333333"),

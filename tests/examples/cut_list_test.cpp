@@ -478,13 +478,14 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // The sizes' editors have a minimum of 1/16".
     void sizesNotMoreThanZeroAreRefused_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("message");
         QTest::newRow("width") << int(TfrmCutList::kWidth)
-                               << QString("Width must be more than 0\".");
+                               << QString("The length must be at least 1/16\".");
         QTest::newRow("length") << int(TfrmCutList::kLength)
-                                << QString("Length must be more than 0\".");
+                                << QString("The length must be at least 1/16\".");
     }
 
     void sizesNotMoreThanZeroAreRefused() {
@@ -496,21 +497,23 @@ private slots:
         const QString area = list.Area();
         const int steps = list.Steps();
 
-        // 1" stepped down twice to -1", then typed to 0".
+        // 1" cannot be stepped down to 0"; typed, 0" is refused.
         auto* field = qobject_cast<TMaskLorvan*>(list.Edit(0, column));
         QVERIFY(field != nullptr);
+        BeepCounter stepped;
         field->setCursorPosition(kInches + 1);
+        const QString one = field->text();
         QTest::keyClick(field, Qt::Key_Down);
-        QTest::keyClick(field, Qt::Key_Down);
-        QVERIFY(field->DecInch() < 0);
-        const QString negative = field->text();
+        QCOMPARE(stepped.Beeps(), 1);
+        QCOMPARE(field->text(), one);
+        QCOMPARE(field->DecInch(), 1.0);
+        TypeAt(field, kInches, "00");
+        const QString zero = field->text();
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(boxes.Boxes().size(), 1);
         QCOMPARE(boxes.Boxes()[0].text, message);
         QCOMPARE(list.Grid()->indexWidget(list.Cell(0, column)), field);
-        QCOMPARE(field->text(), negative);
-        QTest::keyClick(field, Qt::Key_Up);
-        QCOMPARE(field->DecInch(), 0.0);
+        QCOMPARE(field->text(), zero);
         QTest::keyClick(field, Qt::Key_Tab);
         QTRY_COMPARE(boxes.Boxes().size(), 2);
         QCOMPARE(boxes.Boxes()[1].text, message);

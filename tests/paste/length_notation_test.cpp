@@ -74,8 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"5\u2019 6\u2019\u2019", 66.0},
         // The field's own decimal displays.
         NotationCase{"66     .5      IN", 66.5}, NotationCase{"-0     .03125  IN", -0.03125},
-        NotationCase{"5      .541666 FT", 5.541666 * 12.0},
-        NotationCase{"66     .       IN", 66.0}));
+        NotationCase{"5      .541666 FT", 5.541666 * 12.0}, NotationCase{"66     .       IN", 66.0},
+        // Metric lengths, worked out from their digits: 25.4 mm to the inch.
+        NotationCase{"1676.4 mm", 66.0}, NotationCase{"167.64 cm", 66.0},
+        NotationCase{"1.6764 m", 66.0}, NotationCase{"1676.4mm", 66.0},
+        NotationCase{"1.6764 M", 66.0}, NotationCase{"167.64 CM", 66.0},
+        NotationCase{"1676.4 MM", 66.0}, NotationCase{"-25.4 mm", -1.0},
+        NotationCase{"0.0254 m", 1.0}, NotationCase{"2.54cm", 1.0}, NotationCase{".0254 m", 1.0},
+        NotationCase{"5m", 25000.0 / 127.0}, NotationCase{"1 mm", 5.0 / 127.0},
+        NotationCase{"1/2 m", 2500.0 / 127.0}, NotationCase{"304.8 mm.", 12.0},
+        NotationCase{"3048 mm", 120.0}, NotationCase{"5\u00BD m", 27500.0 / 127.0},
+        NotationCase{"1676.4\u00A0mm\n", 66.0}));
 
 class IsNoLength : public testing::TestWithParam<const char*> {};
 
@@ -86,7 +95,7 @@ TEST_P(IsNoLength, GivesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     PlainPasting, IsNoLength,
     testing::Values("", "   ", "66", "5 6", "-", "'", "\"", ".\"", "   5 -  6  1/ 2",
-                    "5 -  6  1/ 2", "\u00BD", "abc", "5 yards", "5m", "1e3\"", "5' 6'", "6\" 5'",
+                    "5 -  6  1/ 2", "\u00BD", "abc", "5 yards", "1e3\"", "5' 6'", "6\" 5'",
                     "5 in 6 ft", "1/0\"", "6 3/2\"", "6.5 1/2\"", "--5'", "5' -6-\"", "5' -",
                     "5'6\"7", "5\u00B0", "1,5'", "5'' 6\"", "5' 6\" more", "5\u2032\u2032\u2032",
                     "99999999999999999999999\"", "6\u201C",
@@ -106,7 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                     // another vulgar fraction, or before anything but a unit.
                     "\u00BD5\"", "1\u00BD2\"", "1.5\u00BD\"", "1/2\u00BD\"", "\u00BD\u00BD",
                     "\u00BD\u00BD\"", "5-\u00BD\"", "5\u00BD 1/2\"", "5\u00BD, 6\"", "5\u00BD.5\"",
-                    "\u00BD/2\"", "5' 6\u00BD 7"));
+                    "\u00BD/2\"", "5' 6\u00BD 7",
+                    // One metric length and nothing more; its units in lower
+                    // case or in capitals.
+                    "1 m 20 cm", "5' 6 mm", "5 mm 6\"", "5 Mm", "5 mM", "5 cM", "mm", "5 km",
+                    "5 mm mm", "5 mm'", "1,000 mm", "1,5 m", "5 mm-"));
+
+// Digits beyond the doubles, in a decimal or a metric length, are no length.
+TEST(ReadLengthNotation, RefusesADecimalBeyondTheDoubles) {
+    const std::string huge(400, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    for (const std::string& number : {huge + ".5", huge + ".", tiny})
+        for (const char* unit : {"\"", "'", " mm", " m"})
+            EXPECT_FALSE(ReadLengthNotation(number + unit).has_value()) << number << unit;
+    EXPECT_EQ(ReadLengthNotation("0." + std::string(300, '0') + "\""), 0.0);
+}
 
 TEST(ReadLengthNotation, ReadsABareNumberOnlyInTheUnitItIsGiven) {
     using lengthedit::BareNumbers;
@@ -117,7 +140,8 @@ TEST(ReadLengthNotation, ReadsABareNumberOnlyInTheUnitItIsGiven) {
     EXPECT_EQ(ReadLengthNotation("5.5\"", '.', BareNumbers::Feet), 5.5);
     EXPECT_EQ(ReadLengthNotation("2'", '.', BareNumbers::Inches), 24.0);
     EXPECT_FALSE(ReadLengthNotation("5 6", '.', BareNumbers::Inches).has_value());
-    EXPECT_FALSE(ReadLengthNotation("7 m", '.', BareNumbers::Feet).has_value());
+    EXPECT_EQ(ReadLengthNotation("7 m", '.', BareNumbers::Feet), 35000.0 / 127.0);
+    EXPECT_FALSE(ReadLengthNotation("7 yd", '.', BareNumbers::Feet).has_value());
     EXPECT_EQ(ReadLengthNotation("\u00BD", '.', BareNumbers::Inches), 0.5);
     EXPECT_EQ(ReadLengthNotation("5\u00BD\n", '.', BareNumbers::Feet), 66.0);
     EXPECT_FALSE(ReadLengthNotation("5\t6", '.', BareNumbers::Inches).has_value());
@@ -133,6 +157,9 @@ TEST(ReadLengthNotation, RefusesAPointThatMayGroupThousandsUnderAComma) {
     // Only exactly three digits after the point could group thousands.
     EXPECT_EQ(ReadLengthNotation("1.2345\"", ','), 1.2345);
     EXPECT_EQ(ReadLengthNotation("1.23\"", ','), 1.23);
+    EXPECT_FALSE(ReadLengthNotation("1.676 m", ',').has_value());
+    EXPECT_FALSE(ReadLengthNotation("1,676 m", '.').has_value());
+    EXPECT_EQ(ReadLengthNotation("1.6764 m", ','), 66.0);
     // A decimal comma does not begin a number: here it is punctuation.
     EXPECT_EQ(ReadLengthNotation("5 feet,6 inches", ','), 66.0);
 }
@@ -144,6 +171,9 @@ TEST(ReadLengthNotation, TakesTheUsersDecimalSeparatorBesidesThePoint) {
     EXPECT_EQ(ReadLengthNotation("66     ,5      IN", ','), 66.5);
     EXPECT_FALSE(ReadLengthNotation("66,5\"", '.').has_value());
     EXPECT_EQ(ReadLengthNotation("66,5 inches.", ','), 66.5);
+    EXPECT_EQ(ReadLengthNotation("1676,4 mm", ','), 66.0);
+    EXPECT_EQ(ReadLengthNotation("167,64cm", ','), 66.0);
+    EXPECT_FALSE(ReadLengthNotation("1676,4 mm", '.').has_value());
 }
 
 // A separator above ASCII is one Latin-1 byte in the settings and two bytes

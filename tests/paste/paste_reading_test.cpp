@@ -81,4 +81,64 @@ TEST(PastedShownText, ShowsAThirdUnderRoundToThree) {
     EXPECT_EQ(PastedShownText("\u00BD5\"", kFeetInch, kFeetInchAt16), std::nullopt);
 }
 
+const ParsedMask kInchFraction = ParsedMask::Parse(lengthedit::kInchFractionMask);
+
+struct InchFractionPaste {
+    const char* pasted;
+    std::int32_t round_to;
+    const char* shown; // nullptr: refused
+};
+
+void PrintTo(const InchFractionPaste& c, std::ostream* os) {
+    *os << "'" << c.pasted << "' at 1/" << c.round_to;
+}
+
+class PastedWithoutFeet : public testing::TestWithParam<InchFractionPaste> {
+protected:
+    platform::ScopedDecimalSeparator FPoint{'.'};
+};
+
+TEST_P(PastedWithoutFeet, ShowsTheLengthInTheTemplateWithoutFeet) {
+    const InchFractionPaste& c = GetParam();
+    const std::optional<std::string> shown =
+        PastedShownText(c.pasted, kInchFraction, FieldFormat{0, c.round_to, true, false});
+    if (c.shown == nullptr)
+        EXPECT_EQ(shown, std::nullopt);
+    else
+        EXPECT_EQ(shown, std::optional<std::string>(c.shown));
+}
+
+//                                                     "123456789012"
+INSTANTIATE_TEST_SUITE_P(Table, PastedWithoutFeet,
+                         testing::Values(
+                             // Written lengths, in any notation.
+                             InchFractionPaste{"-66.5\"", 16, "   -66  1/ 2"},
+                             InchFractionPaste{"5' 6 1/2\"", 16, "    66  1/ 2"},
+                             InchFractionPaste{"99 1/16\"", 16, "    99  1/16"},
+                             InchFractionPaste{"9999' 11 15/16\"", 16, "119999 15/16"},
+                             InchFractionPaste{"1/3\"", 3, "     0  1/ 3"},
+                             // The field's own display, and one it would refuse, position by
+                             // position, to be reported on leaving.
+                             InchFractionPaste{"   -66  1/ 2", 16, "   -66  1/ 2"},
+                             InchFractionPaste{"    99 17/16", 16, "____99 17/16"},
+                             InchFractionPaste{"999999  0/ 0", 16, "999999 _0/_0"},
+                             // Lengths the field cannot show or hold, and texts of no layout.
+                             InchFractionPaste{"10000'", 16, nullptr},
+                             InchFractionPaste{"1/3\"", 16, nullptr},
+                             InchFractionPaste{"    99 1x/16", 16, nullptr},
+                             InchFractionPaste{"   5 -  6  1/ 2", 16, nullptr}));
+
+TEST(TextShowingLength, WithoutFeetWritesAllTheInches) {
+    platform::ScopedDecimalSeparator point('.');
+    const FieldFormat inches{0, 16, true, false};
+    EXPECT_EQ(lengthedit::TextShowingLength(66.5, inches), "    66  1/ 2");
+    EXPECT_EQ(lengthedit::TextShowingLength(-11999.9375, inches), "-11999 15/16");
+    EXPECT_EQ(lengthedit::TextShowingLength(120000.0, inches), std::nullopt);
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 3, true, false}),
+              "     0  1/ 3");
+    // Off, InpLorvan makes the feet-inch mode decimal: ShowFeet changes nothing.
+    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, false}),
+              lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, true}));
+}
+
 } // namespace

@@ -120,6 +120,17 @@ private slots:
                                       << "5      .541666 FT" << 66.5;
         QTest::newRow("tenths") << 1 << 10 << point << "66.3\""
                                 << "66     .3      IN" << 66.3;
+        // Metric lengths, rounded as a decimal one is.
+        QTest::newRow("1676.4 mm") << 0 << 16 << point << "1676.4 mm"
+                                   << "   5 -  6  0/ 0" << 66.0;
+        QTest::newRow("167.64 cm inches") << 1 << 16 << point << "167.64 cm"
+                                          << "66     .       IN" << 66.0;
+        QTest::newRow("1.6764 m feet") << 2 << 16 << point << "1.6764 m"
+                                       << "5      .5      FT" << 66.0;
+        QTest::newRow("167,64 cm under a comma") << 0 << 16 << QChar(',') << "167,64 cm"
+                                                 << "   5 -  6  0/ 0" << 66.0;
+        QTest::newRow("1 mm rounded") << 1 << 16 << point << "1 mm"
+                                      << "0      .0625   IN" << 0.0625;
     }
 
     void pasteShowsTheLengthTheTextMeans() {
@@ -177,7 +188,10 @@ private slots:
         QTest::newRow("letters") << 0 << point << "abc";
         QTest::newRow("no unit") << 0 << point << "5 6";
         QTest::newRow("bare digits") << 0 << point << "11";
-        QTest::newRow("unknown unit") << 1 << point << "7 m";
+        QTest::newRow("unknown unit") << 1 << point << "7 yd";
+        QTest::newRow("two metric units") << 1 << point << "1 m 20 cm";
+        QTest::newRow("metric thousands") << 1 << point << "1,676 m";
+        QTest::newRow("10000 feet in metres") << 1 << point << "3048 m";
         QTest::newRow("10000 feet") << 0 << point << "10000'";
         QTest::newRow("-1000 feet") << 0 << point << "-1000'";
         QTest::newRow("10000 feet in inches") << 1 << point << "10000'";

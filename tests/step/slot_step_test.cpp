@@ -165,6 +165,89 @@ TEST(StepFeetInchText, RefusesWhatTheFieldCouldNotTakeIn) {
               "Denomenator must be 0, 2, 3, 4, 6, 8, 12, 16 or 32");
 }
 
+TEST(InchFractionSlotAtCursor, SplitsTheTemplateIntoInchesAndFraction) {
+    //                "    66  1/ 2"
+    const char* slots = "IIIIIIIRRRRRR"; // cursor 0 to 12
+    for (std::size_t cursor = 0; cursor <= 12; ++cursor) {
+        const FeetInchSlot expected =
+            slots[cursor] == 'I' ? FeetInchSlot::Inches : FeetInchSlot::Fraction;
+        EXPECT_EQ(lengthedit::InchFractionSlotAtCursor(cursor), expected) << "cursor " << cursor;
+    }
+}
+
+// A cursor in each slot of the text without feet.
+constexpr std::size_t kAllInches = 3;
+constexpr std::size_t kFractionAfterInches = 10;
+
+class InchFractionStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(InchFractionStep, MovesOneUnitOfTheSlot) {
+    const StepCase& c = GetParam();
+    const lengthedit::Result<std::string> stepped =
+        lengthedit::SteppedInchFractionText(c.text, c.cursor, c.round_to, c.direction);
+    ASSERT_TRUE(stepped) << stepped.RefusalMessage();
+    EXPECT_EQ(*stepped, c.stepped);
+}
+
+//             "123456789012"
+INSTANTIATE_TEST_SUITE_P(
+    Table, InchFractionStep,
+    testing::Values(StepCase{"    66  1/ 2", kAllInches, 16, kUp, "    67  1/ 2"},
+                    StepCase{"    66  1/ 2", kAllInches, 16, kDown, "    65  1/ 2"},
+                    StepCase{"    66  1/ 2", kFractionAfterInches, 16, kUp, "    66  9/16"},
+                    StepCase{"    66  1/ 2", kFractionAfterInches, 16, kDown, "    66  7/16"},
+                    // The cursor right after the inches steps them; after the
+                    // blank, the fraction.
+                    StepCase{"   143  0/ 0", 6, 16, kUp, "   144  0/ 0"},
+                    StepCase{"   143  0/ 0", 7, 16, kUp, "   143  1/16"},
+                    // Carries into the inches and borrows from them; past a foot
+                    // the inches simply count on.
+                    StepCase{"    66 15/16", kFractionAfterInches, 16, kUp, "    67  0/ 0"},
+                    StepCase{"    11 15/16", kFractionAfterInches, 16, kUp, "    12  0/ 0"},
+                    StepCase{"    67  0/ 0", kFractionAfterInches, 32, kDown, "    66 31/32"},
+                    StepCase{"    12  1/ 4", kAllInches, 16, kDown, "    11  1/ 4"},
+                    StepCase{"     3  3/32", kFractionAfterInches, 16, kUp, "     3  1/ 8"},
+                    StepCase{"     0  1/ 3", kFractionAfterInches, 3, kUp, "     0  2/ 3"},
+                    StepCase{"     0  2/ 3", kFractionAfterInches, 3, kUp, "     1  0/ 0"},
+                    // Across zero, and negative lengths towards it.
+                    StepCase{"     0  0/ 0", kAllInches, 16, kDown, "    -1  0/ 0"},
+                    StepCase{"     0  0/ 0", kFractionAfterInches, 16, kDown, "    -0  1/16"},
+                    StepCase{"    -0  1/16", kFractionAfterInches, 16, kUp, "     0  0/ 0"},
+                    StepCase{"   -66  1/ 2", kAllInches, 16, kUp, "   -65  1/ 2"},
+                    StepCase{"-   12  0/ 0", kAllInches, 16, kUp, "   -11  0/ 0"},
+                    // The texts that the mask leaves: blank positions read as nothing.
+                    StepCase{"         /  ", kAllInches, 16, kUp, "     1  0/ 0"},
+                    // Up to the last length the template holds, and down to the first.
+                    StepCase{"119998 15/16", kFractionAfterInches, 16, kUp, "119999  0/ 0"},
+                    StepCase{"-11998  0/ 0", kAllInches, 16, kDown, "-11999  0/ 0"}));
+
+TEST(SteppedInchFractionText, RefusesAStepBeyondTheTemplateAndWhatTheFieldRefuses) {
+    const auto refusal = [](const char* text, std::size_t cursor, std::int32_t round_to,
+                            StepDirection direction) {
+        return lengthedit::SteppedInchFractionText(text, cursor, round_to, direction)
+            .RefusalMessage();
+    };
+    EXPECT_EQ(refusal("119999 15/16", kFractionAfterInches, 16, kUp), kOutOfRange);
+    EXPECT_EQ(refusal("119999  0/ 0", kAllInches, 16, kUp), kOutOfRange);
+    EXPECT_EQ(refusal("-11999  0/ 0", kAllInches, 16, kDown), kOutOfRange);
+    EXPECT_EQ(refusal("-11999 15/16", kFractionAfterInches, 16, kDown), kOutOfRange);
+    EXPECT_EQ(refusal("120000  0/ 0", kAllInches, 16, kDown), kOutOfRange);
+    EXPECT_EQ(refusal("     0  1/ 3", kAllInches, 16, kUp),
+              "Denomenator must be 0, 2, 4, 8, 16 or 32");
+    EXPECT_EQ(refusal("     0  0/ 0", kAllInches, 0, kUp), "RoundTo must be at least 1");
+}
+
+TEST(SteppedText, WithoutFeetStepsTheTextWithoutFeet) {
+    const lengthedit::FieldFormat format{0, 16, true, false};
+    EXPECT_EQ(lengthedit::SteppedText("    66 15/16", kFractionAfterInches, format, kUp),
+              std::optional<std::string>("    67  0/ 0"));
+    EXPECT_EQ(lengthedit::SteppedText("    66  1/ 2", kAllInches, format, kDown),
+              std::optional<std::string>("    65  1/ 2"));
+    EXPECT_EQ(lengthedit::SteppedText("119999  0/ 0", kAllInches, format, kUp), std::nullopt);
+    // The feet-inch text is no text of this field.
+    EXPECT_EQ(lengthedit::SteppedText("   5 -  6  1/ 2", kFeet, format, kUp), std::nullopt);
+}
+
 struct DecimalStepCase {
     double inches;
     std::int32_t round_to;

@@ -17,7 +17,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtCore/qfloat16.h>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 #include <limits>
@@ -194,26 +196,78 @@ private slots:
         QTest::addColumn<int>("roundTo");
         QTest::addColumn<double>("inches");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("feet and inches") << 0 << 16 << 66.5 << "5' 6 1/2\"";
-        QTest::newRow("rounded") << 0 << 16 << 66.53 << "5' 6 1/2\"";
-        QTest::newRow("32nds") << 0 << 32 << 66.53 << "5' 6 17/32\"";
-        QTest::newRow("inches") << 1 << 16 << 66.5 << "66.5\"";
-        QTest::newRow("feet") << 2 << 16 << 66.5 << "5.541667'";
+        QTest::addColumn<bool>("showFeet");
+        QTest::newRow("feet and inches") << 0 << 16 << 66.5 << "5' 6 1/2\"" << true;
+        QTest::newRow("rounded") << 0 << 16 << 66.53 << "5' 6 1/2\"" << true;
+        QTest::newRow("32nds") << 0 << 32 << 66.53 << "5' 6 17/32\"" << true;
+        QTest::newRow("inches") << 1 << 16 << 66.5 << "66.5\"" << true;
+        QTest::newRow("feet") << 2 << 16 << 66.5 << "5.541667'" << true;
         // In full, with its mark: not Qt's six digits.
-        QTest::newRow("beyond the field") << 0 << 16 << 1e6 << "1000000\"";
-        QTest::newRow("rounds onto the limit") << 0 << 16 << 119999.97 << "119999.97\"";
+        QTest::newRow("beyond the field") << 0 << 16 << 1e6 << "1000000\"" << true;
+        QTest::newRow("rounds onto the limit") << 0 << 16 << 119999.97 << "119999.97\"" << true;
+        // Without feet, all of a length in inches; the decimal modes as ever.
+        QTest::newRow("without feet") << 0 << 16 << 66.5 << "66 1/2\"" << false;
+        QTest::newRow("without feet, 16ths") << 0 << 16 << 99.0625 << "99 1/16\"" << false;
+        QTest::newRow("without feet, below zero") << 0 << 16 << -14.25 << "-14 1/4\"" << false;
+        QTest::newRow("without feet, the largest")
+            << 0 << 32 << 119999.96875 << "119999 31/32\"" << false;
+        QTest::newRow("without feet, inches") << 1 << 16 << 66.5 << "66.5\"" << false;
     }
+
     void cellsShowWrittenLengths() {
         QFETCH(int, mode);
         QFETCH(int, roundTo);
         QFETCH(double, inches);
         QFETCH(QString, shown);
+        QFETCH(bool, showFeet);
         LengthTable table({{"rail", inches}});
         table.lengths->SetMode(mode);
+        table.lengths->SetShowFeet(showFeet);
         table.lengths->SetRoundTo(roundTo);
         QCOMPARE(table.lengths->Shown(table.Cell(0)), shown);
         // The value itself stays as it was.
         QCOMPARE(table.LengthAt(0), inches);
+    }
+
+    // Without feet the editor shows and takes all the inches, with real
+    // keys, and the cell writes what it took in the same way.
+    void editingWithoutFeet() {
+        MessageBoxWatcher boxes;
+        LengthTable table;
+        QVERIFY(table.lengths->setProperty("ShowFeet", false));
+        QCOMPARE(table.lengths->ShowFeet(), false);
+        const int rail = table.RowOf("rail");
+        TMaskLorvan* field = table.Open(rail);
+        QVERIFY(field != nullptr);
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->ShowFeet(), false);
+        QCOMPARE(field->EditText(), QString("    66  1/ 2"));
+        // "    67  1/ 2", then an inch up with the Up key.
+        LengthTable::TypeAt(field, 5, "7");
+        field->setCursorPosition(3);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->EditText(), QString("    68  1/ 2"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(table.Editor() == nullptr);
+        QCOMPARE(table.LengthAt(table.RowOf("rail")), 68.5);
+        QCOMPARE(table.lengths->Shown(table.Cell(table.RowOf("rail"))), QString("68 1/2\""));
+        QVERIFY(boxes.Boxes().isEmpty());
+    }
+
+    // A cell's own text without feet pastes back as the same length.
+    void writtenWithoutFeetPastesBack() {
+        LengthTable table;
+        table.lengths->SetShowFeet(false);
+        const int rail = table.RowOf("rail");
+        table.Click(table.Cell(rail));
+        table.Copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, QString("66 1/2\""));
+        table.Click(table.Cell(table.RowOf("top")));
+        table.Paste(QString("99 1/16\""));
+        QCOMPARE(table.LengthAt(table.RowOf("top")), 99.0625);
+        table.Paste(copied);
+        QCOMPARE(table.LengthAt(table.RowOf("top")), 66.5);
     }
 
     // The written length drawn from text laid out once looks exactly as the
@@ -398,11 +452,14 @@ private slots:
         QTest::newRow("typographic") << QString::fromUtf8("4\u2032 2\u00BC\u2033") << 50.25;
         QTest::newRow("finer than the grid") << "5' 6 1/32\"" << 66.0625;
         QTest::newRow("one trailing line break") << "4' 2 1/4\"\n" << 50.25;
+        QTest::newRow("millimetres") << "1676.4 mm" << 66.0;
+        QTest::newRow("metres, rounded to the grid") << "1.28 m" << 50.375;
         // Refused: the cell keeps 66.5.
         QTest::newRow("no mark") << "50" << 66.5;
         QTest::newRow("words") << "a board" << 66.5;
         QTest::newRow("beyond the field") << "10000'" << 66.5;
         QTest::newRow("empty") << "" << 66.5;
+        QTest::newRow("two metric units") << "1 m 20 cm" << 66.5;
         // A copied length and the quantity beside it: a row of two cells,
         // and there is no cell to take the second.
         QTest::newRow("length and quantity") << "1.041667'\t1" << 66.5;
@@ -984,6 +1041,145 @@ private slots:
         }
         QCOMPARE(written.size(), 0);
         QVERIFY(boxes.Boxes().isEmpty());
+    }
+    void boundsDefaultRoundTripAndMoveEachOther() {
+        LengthTable table;
+        TLorvanDelegate* cells = table.lengths;
+        QCOMPARE(cells->Minimum(), -12000.0);
+        QCOMPARE(cells->Maximum(), 120000.0);
+        QVERIFY(cells->setProperty("Minimum", 1.0 / 16.0));
+        QVERIFY(cells->setProperty("Maximum", 96.0));
+        QCOMPARE(cells->property("Minimum").toDouble(), 1.0 / 16.0);
+        QCOMPARE(cells->property("Maximum").toDouble(), 96.0);
+        // Past the other bound, the other moves along.
+        cells->SetMinimum(100.0);
+        QCOMPARE(cells->Maximum(), 100.0);
+        cells->SetMaximum(-5.0);
+        QCOMPARE(cells->Minimum(), -5.0);
+        QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError,
+                                 cells->SetMinimum(std::numeric_limits<double>::quiet_NaN()));
+        QVERIFY_THROWS_EXCEPTION(lengthedit::ELorvanError,
+                                 cells->SetMaximum(std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(cells->Minimum(), -5.0);
+        QCOMPARE(cells->Maximum(), -5.0);
+    }
+
+    // The rail holds 5' 6 1/2" ("   5 -  6  1/ 2"). A commit beyond a bound
+    // is refused as any refused entry is; a paste into the cell or into its
+    // editor and a step in the editor beep and change nothing.
+    void cellBoundsRefuseEveryWayIn_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("refusal"); // empty: written
+        QTest::addColumn<double>("held");
+        const double bottom = -12000.0;
+        const double top = 120000.0;
+        QTest::newRow("commit above") << "commit" << bottom << 96.0 << "9"
+                                      << "The length must be at most 8' 0\"." << 66.5;
+        QTest::newRow("commit below") << "commit" << 12.0 << top << "0"
+                                      << "The length must be at least 1' 0\"." << 66.5;
+        QTest::newRow("commit at the maximum")
+            << "commit" << bottom << 78.5 << "6" << QString() << 78.5;
+        QTest::newRow("cell paste above") << "cell paste" << bottom << 96.0 << "9'"
+                                          << "beep" << 66.5;
+        QTest::newRow("cell paste below") << "cell paste" << 12.0 << top << "6\""
+                                          << "beep" << 66.5;
+        QTest::newRow("cell paste at the maximum")
+            << "cell paste" << bottom << 96.0 << "8'" << QString() << 96.0;
+        QTest::newRow("editor paste above") << "editor paste" << bottom << 96.0 << "9'"
+                                            << "beep" << 66.5;
+        QTest::newRow("editor step above")
+            << "editor step" << bottom << 66.5 << QString() << "beep" << 66.5;
+        QTest::newRow("editor step below")
+            << "editor step" << 66.5 << top << QString() << "beep" << 66.5;
+    }
+    void cellBoundsRefuseEveryWayIn() {
+        QFETCH(QString, way);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QString, entry);
+        QFETCH(QString, refusal);
+        QFETCH(double, held);
+        MessageBoxWatcher boxes;
+        BeepCounter beeps;
+        LengthTable table({{"rail", 66.5}, {"stile", 8.0}});
+        table.lengths->SetMinimum(minimum);
+        table.lengths->SetMaximum(maximum);
+        if (way == "cell paste") {
+            table.Click(table.Cell(0));
+            table.Paste(entry);
+        } else {
+            TMaskLorvan* field = table.Open(0);
+            QVERIFY(field != nullptr);
+            QCOMPARE(field->Minimum(), minimum);
+            QCOMPARE(field->Maximum(), maximum);
+            const QString shown = field->EditText();
+            if (way == "commit") {
+                LengthTable::TypeAt(field, 3, entry.toLatin1().constData());
+            } else if (way == "editor paste") {
+                QGuiApplication::clipboard()->setText(entry);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                field->setCursorPosition(12);
+                QTest::keyClick(field, minimum == held ? Qt::Key_Down : Qt::Key_Up);
+            }
+            if (refusal == "beep")
+                QCOMPARE(field->EditText(), shown);
+            QTest::keyClick(field, Qt::Key_Return);
+            if (!refusal.isEmpty() && refusal != "beep") {
+                QTRY_COMPARE(boxes.Boxes().size(), 1);
+                QCOMPARE(boxes.Boxes()[0].text, refusal);
+                QCOMPARE(table.Editor(), field);
+                QTRY_VERIFY(field->hasFocus());
+                QTest::keyClick(field, Qt::Key_Escape);
+            }
+            QTRY_VERIFY(table.Editor() == nullptr);
+        }
+        COMPARE_EXACTLY(table.LengthAt(0), held);
+        QCOMPARE(beeps.Beeps(), refusal == "beep" ? 1 : 0);
+        if (refusal.isEmpty() || refusal == "beep") {
+            QTest::qWait(20);
+            QVERIFY(boxes.Boxes().isEmpty());
+        }
+    }
+
+    // A cell outside bounds set after it was written opens as it is, and
+    // only looked at, it closes without a word and keeps its length.
+    void cellOutsideTheBoundsOpensAndIsOnlyLookedAt() {
+        MessageBoxWatcher boxes;
+        LengthTable table({{"rail", 66.5}, {"stile", 8.0}});
+        table.lengths->SetMaximum(60.0);
+        QSignalSpy written(&table.model, &QStandardItemModel::dataChanged);
+        TMaskLorvan* field = table.Open(0);
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->DecInch(), 66.5);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(table.Editor() == nullptr);
+        QTest::qWait(20);
+        QVERIFY(boxes.Boxes().isEmpty());
+        QCOMPARE(written.size(), 0);
+    }
+
+    // The wheel over the open editor steps the part under its cursor.
+    void wheelStepsTheOpenEditor() {
+        LengthTable table({{"rail", 66.5}, {"stile", 8.0}});
+        TMaskLorvan* field = table.Open(0);
+        QVERIFY(field != nullptr);
+        QTRY_VERIFY(field->hasFocus());
+        field->setCursorPosition(kInches + 1);
+        const QPointF at(field->width() / 2.0, field->height() / 2.0);
+        QWheelEvent turn(at, field->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system sends it, so that an event refused goes on.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(field, &turn);
+        QVERIFY(turn.isAccepted());
+        QCOMPARE(field->DecInch(), 67.5);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(table.Editor() == nullptr);
+        COMPARE_EXACTLY(table.LengthAt(0), 67.5);
     }
 };
 

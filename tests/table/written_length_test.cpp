@@ -20,17 +20,20 @@ struct WriteCase {
     int roundTo;
     char separator;
     const char* text; // nullptr: nothing written
+    bool showFeet = true;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) {
-    *os << c.inches << " in, mode " << c.mode << ", 1/" << c.roundTo << ", '" << c.separator << "'";
+    *os << c.inches << " in, mode " << c.mode << ", 1/" << c.roundTo << ", '" << c.separator << "'"
+        << (c.showFeet ? "" : ", without feet");
 }
 
 class WritesALength : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WritesALength, AsPeopleWriteIt) {
     const WriteCase& c = GetParam();
-    const std::optional<std::string> text = WriteLength(c.inches, c.mode, c.roundTo, c.separator);
+    const std::optional<std::string> text =
+        WriteLength(c.inches, c.mode, c.roundTo, c.separator, c.showFeet);
     if (c.text == nullptr) {
         EXPECT_FALSE(text.has_value()) << *text;
         return;
@@ -62,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{66.03125, 0, 16, '.', "5' 6 1/16\""}, WriteCase{66.0625, 0, 4, '.', "5' 6\""}));
 
 INSTANTIATE_TEST_SUITE_P(
+    InchesWithoutFeet, WritesALength,
+    testing::Values(
+        WriteCase{66.5, 0, 16, '.', "66 1/2\"", false},
+        WriteCase{99.0625, 0, 16, '.', "99 1/16\"", false},
+        WriteCase{60.0, 0, 16, '.', "60\"", false}, WriteCase{6.5, 0, 16, '.', "6 1/2\"", false},
+        WriteCase{0.5, 0, 16, '.', "1/2\"", false}, WriteCase{0.0, 0, 16, '.', "0\"", false},
+        WriteCase{-0.01, 0, 16, '.', "0\"", false},
+        WriteCase{-14.25, 0, 16, '.', "-14 1/4\"", false},
+        WriteCase{11.99, 0, 16, '.', "12\"", false},
+        WriteCase{-(14.0 + 1.0 / 3.0), 0, 3, '.', "-14 1/3\"", false},
+        WriteCase{119999.96875, 0, 32, '.', "119999 31/32\"", false},
+        WriteCase{-11999.96875, 0, 32, '.', "-11999 31/32\"", false},
+        WriteCase{119999.99, 0, 16, '.', nullptr, false},
+        // The decimal modes have no feet to leave out.
+        WriteCase{66.5, 1, 16, '.', "66.5\"", false}, WriteCase{66.0, 2, 16, '.', "5.5'", false}));
+
+INSTANTIATE_TEST_SUITE_P(
     Decimals, WritesALength,
     testing::Values(WriteCase{66.5, 1, 16, '.', "66.5\""},
                     WriteCase{1.0 / 3.0, 1, 16, '.', "0.3125\""},
@@ -89,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Limits, WritesALength,
 struct RoundTripCase {
     int mode;
     int roundTo;
+    bool showFeet = true;
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << ", 1/" << c.roundTo;
+    *os << "mode " << c.mode << ", 1/" << c.roundTo << (c.showFeet ? "" : ", without feet");
 }
 
 class ReadsBackAsWritten : public testing::TestWithParam<RoundTripCase> {};
@@ -104,7 +125,8 @@ TEST_P(ReadsBackAsWritten, TheRoundedLength) {
     // fraction and both signs.
     for (double inches = -11999.4; inches < 119999.4; inches += 97.013) {
         for (const double length : {inches, inches / 1000.0}) {
-            const std::optional<std::string> text = WriteLength(length, c.mode, c.roundTo, '.');
+            const std::optional<std::string> text =
+                WriteLength(length, c.mode, c.roundTo, '.', c.showFeet);
             ASSERT_TRUE(text.has_value()) << length;
             const std::optional<double> read = ReadWrittenLength(*text, c.roundTo, '.');
             ASSERT_TRUE(read.has_value()) << *text;
@@ -116,13 +138,16 @@ TEST_P(ReadsBackAsWritten, TheRoundedLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, ReadsBackAsWritten,
-    testing::Values(RoundTripCase{0, 1}, RoundTripCase{0, 10}, RoundTripCase{0, 16},
-                    RoundTripCase{0, 32}, RoundTripCase{0, 64}, RoundTripCase{1, 16},
-                    RoundTripCase{1, 32}, RoundTripCase{2, 16}, RoundTripCase{2, 64},
-                    RoundTripCase{0, 3}, RoundTripCase{0, 49}, RoundTripCase{1, 49},
-                    RoundTripCase{2, 49}, RoundTripCase{1, 99}, RoundTripCase{2, 7}));
+INSTANTIATE_TEST_SUITE_P(Grids, ReadsBackAsWritten,
+                         testing::Values(RoundTripCase{0, 1}, RoundTripCase{0, 10},
+                                         RoundTripCase{0, 16}, RoundTripCase{0, 32},
+                                         RoundTripCase{0, 64}, RoundTripCase{1, 16},
+                                         RoundTripCase{1, 32}, RoundTripCase{2, 16},
+                                         RoundTripCase{2, 64}, RoundTripCase{0, 3},
+                                         RoundTripCase{0, 49}, RoundTripCase{1, 49},
+                                         RoundTripCase{2, 49}, RoundTripCase{1, 99},
+                                         RoundTripCase{2, 7}, RoundTripCase{0, 16, false},
+                                         RoundTripCase{0, 3, false}, RoundTripCase{0, 99, false}));
 
 struct ReadCase {
     const char* text;
@@ -154,8 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"9999' 11 31/32\"", 16, '.', std::nullopt},
                     ReadCase{"9999' 11 31/32\"", 32, '.', 119999.96875},
                     ReadCase{"5' 6 1/32\"", 16, '.', 66.0625}, ReadCase{"1200'", 49, '.', 14400.0},
-                    ReadCase{"-1/3\"", 3, '.', -1.0 / 3.0},
-                    ReadCase{"1/49\"", 49, '.', 1.0 / 49.0}));
+                    ReadCase{"-1/3\"", 3, '.', -1.0 / 3.0}, ReadCase{"1/49\"", 49, '.', 1.0 / 49.0},
+                    // The cells written without feet.
+                    ReadCase{"99 1/16\"", 16, '.', 99.0625},
+                    ReadCase{"-14 1/3\"", 3, '.', -(43.0 / 3.0)},
+                    ReadCase{"119999 31/32\"", 32, '.', 119999.96875},
+                    ReadCase{"120000\"", 16, '.', std::nullopt},
+                    // Metric, onto the grid.
+                    ReadCase{"1676.4 mm", 16, '.', 66.0}, ReadCase{"167.64 cm", 3, '.', 66.0},
+                    ReadCase{"1.6764 m", 99, '.', 66.0}, ReadCase{"1676,4 mm", 16, ',', 66.0},
+                    ReadCase{"1676.4 mm", 16, ',', 66.0}, ReadCase{"1 mm", 16, '.', 0.0625},
+                    ReadCase{"-25.4 mm", 3, '.', -1.0}, ReadCase{"3048 m", 16, '.', std::nullopt},
+                    ReadCase{"1,676 m", 16, '.', std::nullopt}));
 
 // Whichever way a cell gets a length, it holds the same double for it: the
 // nearest to its steps over RoundTo.

@@ -1,0 +1,71 @@
+// The marks and units that written lengths share, whether pasted or worked
+// out in the calculator: the typographic characters that stand for plain
+// ones, the vulgar fractions, and metric lengths turned into inches.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace lengthedit {
+
+// A typographic character of written lengths and the plain one it stands for.
+struct TypographicMark {
+    std::string_view Utf8;
+    char Plain;
+};
+
+inline constexpr TypographicMark kTypographicMarks[] = {
+    {"\u2032", '\''}, {"\u2019", '\''}, {"\u02B9", '\''}, // prime, closing quote
+    {"\u2033", '"'},  {"\u201D", '"'},  {"\u02BA", '"'},  // double prime, closing quote
+    {"\u2212", '-'},  {"\u2013", '-'},                    // minus sign, en dash
+    {"\u2044", '/'},                                      // fraction slash
+    {"\u00A0", ' '},  {"\u2009", ' '},  {"\u202F", ' '},  // no-break and thin spaces
+};
+
+// The vulgar fractions, each a number of its own: "5\u00BD" is 5 1/2, never 51/2.
+struct VulgarFraction {
+    std::string_view Utf8;
+    double Value;
+};
+
+inline constexpr VulgarFraction kVulgarFractions[] = {
+    {"\u00BC", 0.25},  {"\u00BD", 0.5},   {"\u00BE", 0.75},  {"\u215B", 0.125},
+    {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875},
+};
+
+enum class MetricUnit { Millimetre, Centimetre, Metre };
+
+// "mm", "cm" or "m", in lower case or in capitals ("MM"); nothing for any
+// other word, "Mm" among them (a megametre to the letter).
+std::optional<MetricUnit> MetricUnitOf(std::string_view Word);
+
+// A number as written, exactly: Numerator / Denominator, or not Exact when
+// its digits do not fit (then only the double Value stands for it).
+struct WrittenNumber {
+    double Value = 0.0;
+    std::uint64_t Numerator = 0;
+    std::uint64_t Denominator = 1;
+    bool Exact = false;
+};
+
+// The digits of a decimal, WholeDigits before the separator and
+// FractionDigits after it (either may be empty, not both), as a
+// WrittenNumber; Value is the double nearest to the decimal, or not a
+// number when the decimal lies beyond the doubles (hundreds of digits).
+WrittenNumber ReadWrittenDecimal(std::string_view WholeDigits, std::string_view FractionDigits);
+
+// The vulgar fraction at Index of kVulgarFractions, in eighths.
+WrittenNumber VulgarNumber(std::size_t Index);
+
+// A whole number and the fraction written after it ("6 1/2"), exact where
+// the sum fits.
+WrittenNumber WholeAndFraction(const WrittenNumber& Whole, const WrittenNumber& Fraction);
+
+// Number in Unit as inches, at 25.4 mm to the inch: the double nearest to
+// the exact quotient whenever Number is exact and the reduced fraction fits
+// a double's mantissa, so that 1676.4 mm, 167.64 cm and 1.6764 m are 66
+// inches to the bit.
+double MetricInches(const WrittenNumber& Number, MetricUnit Unit);
+
+} // namespace lengthedit

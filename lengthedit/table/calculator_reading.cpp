@@ -1,0 +1,77 @@
+#include "lengthedit/table/calculator_reading.h"
+
+#include "lengthedit/core/display_limits.h"
+#include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/rounding.h"
+#include "lengthedit/field/field_display.h"
+#include "lengthedit/field/length_expression.h"
+#include "lengthedit/table/written_length.h"
+
+#include <charconv>
+
+namespace lengthedit {
+
+const char* const kCalculatorHint =
+    "Type a length or a calculation; Return takes it in, Escape cancels";
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+BareNumbers BareUnitOf(const FieldFormat& format) {
+    return ShowsDecimalFeet(format) ? BareNumbers::Feet : BareNumbers::Inches;
+}
+
+// The mode whose written form reads as what the field shows.
+std::int32_t WrittenModeOf(const FieldFormat& format) {
+    if (ShowsDecimalFeet(format))
+        return kDecimalFeetMode;
+    if (ShowsDecimalInches(format))
+        return kDecimalInchMode;
+    return kFeetInchMode;
+}
+
+CalculatorReading Refused(std::string message) {
+    return {std::nullopt, std::string(), std::move(message)};
+}
+
+} // namespace
+
+std::string MillimetreText(double Inches, char DecimalSeparator) {
+    // to_chars: the digits never depend on the C library's locale.
+    char digits[64];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, Inches * 25.4, std::chars_format::fixed, 1);
+    std::string text(digits, end.ptr);
+    // A length that rounds to nothing has no sign.
+    if (text == "-0.0")
+        text = "0.0";
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text[point] = DecimalSeparator;
+    return text + " mm";
+}
+
+CalculatorReading ReadCalculatorText(std::string_view Utf8Text, const FieldFormat& Format,
+                                     const LengthLimits& Limits, char DecimalSeparator) {
+    if (IsBlank(Utf8Text))
+        return Refused(kCalculatorHint);
+    const Result<double> result =
+        EvaluateLengthExpression(Utf8Text, DecimalSeparator, BareUnitOf(Format));
+    if (!result)
+        return Refused(result.RefusalMessage());
+    const double rounded = RoundToSteps(*result, Format.RoundTo);
+    if (std::optional<std::string> why = LimitsRefusal(rounded, Limits, Format, DecimalSeparator))
+        return Refused(std::move(*why));
+    const std::optional<std::string> shown = TextShowingLength(rounded, Format);
+    const std::optional<std::string> written = WriteLength(
+        rounded, WrittenModeOf(Format), Format.RoundTo, DecimalSeparator, Format.ShowFeet);
+    if (!shown || !written)
+        return Refused(kLengthOutOfRangeMessage);
+    return {rounded, *shown,
+            "= " + *written + "  (" + MillimetreText(rounded, DecimalSeparator) + ")"};
+}
+
+} // namespace lengthedit
