@@ -230,7 +230,6 @@ class DesktopTest(unittest.TestCase):
                 self.assertEqual(checked, [item])
 
     def test_names_words_titles_and_change_events_reach_the_bus(self):
-        import pyatspi
         self.assertIsNotNone(self.program.find("text", "Width"))
         self.assertIsNotNone(self.program.find("text", "Length"))
         self.assertEqual(self.width.description, "0 inches")
@@ -238,15 +237,7 @@ class DesktopTest(unittest.TestCase):
                              ("Round To", ["Nearest 16 th", "Nearest 32 nd"])):
             group = self.program.get("panel", title)
             self.assertEqual([n.name for n in ds.find_all(group, "radio button")], items)
-        told = []
-
-        def listener(event):
-            told.append((event.source.name, event.source.description))
-
-        pyatspi.Registry.registerEventListener(
-            listener, "object:property-change:accessible-description")
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
-                        "object:property-change:accessible-description")
+        told = self.listen_to_descriptions()
         self.type_width()
         ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 10,
                     f"the change told to a listener (told: {told})")
@@ -255,7 +246,8 @@ class DesktopTest(unittest.TestCase):
             ds.click(self.width, button=3)
             self.wait_description(self.width, words)
 
-    def test_the_calculator_takes_a_sum_into_the_field(self):
+    def listen_to_descriptions(self):
+        """The (name, description) of each description change told on the bus."""
         import pyatspi
         told = []
 
@@ -266,6 +258,10 @@ class DesktopTest(unittest.TestCase):
             listener, "object:property-change:accessible-description")
         self.addCleanup(pyatspi.Registry.deregisterEventListener, listener,
                         "object:property-change:accessible-description")
+        return told
+
+    def test_the_calculator_takes_a_sum_into_the_field(self):
+        told = self.listen_to_descriptions()
         before = ds.text_of(self.width)
         ds.click(self.width)
         ds.type_keys("=")
