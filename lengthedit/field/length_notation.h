@@ -52,4 +52,8 @@ LENGTHEDIT_EXPORT std::optional<double> ReadLengthNotation(std::string_view Utf8
                                                            char DecimalSeparator = '.',
                                                            BareNumbers Bare = BareNumbers::Refused);
 
+// Whether a text that ReadLengthNotation reads as a length writes it in mm,
+// cm or m: its unit, the last thing in it, ends in "m".
+LENGTHEDIT_EXPORT bool WritesAMetricLength(std::string_view Utf8Text);
+
 } // namespace lengthedit

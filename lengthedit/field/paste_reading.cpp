@@ -1,5 +1,6 @@
 #include "lengthedit/field/paste_reading.h"
 
+#include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/length_notation.h"
 #include "platform/mask/mask_text.h"
@@ -90,7 +91,13 @@ std::optional<std::string> PastedShownText(std::string_view Utf8Text, const Pars
     const std::optional<std::string> latin1 = Latin1Of(Utf8Text);
     if (const std::optional<double> inches =
             ReadLengthNotation(Utf8Text, platform::DecimalSeparator(), bare)) {
-        shown = TextShowingLength(*inches, Format);
+        // A metric length is hardly ever a fraction the template shows: it is
+        // rounded to the field's grid, as the decimal modes round any length.
+        const bool template_shown = ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format);
+        const double length = template_shown && WritesAMetricLength(Utf8Text)
+                                  ? RoundToSteps(*inches, Format.RoundTo)
+                                  : *inches;
+        shown = TextShowingLength(length, Format);
     } else if (latin1 && LaidOutLike(Mask, *latin1) && OnlyDigitsSignsAndBlanks(Mask, *latin1)) {
         if (const std::optional<double> read = ReadBack(AsText(Mask, *latin1), Format))
             shown = TextShowingLength(*read, Format);

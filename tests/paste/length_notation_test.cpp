@@ -190,3 +190,16 @@ TEST(ReadLengthNotation, TakesALatin1SeparatorInItsUtf8Form) {
 }
 
 } // namespace
+
+TEST(WritesAMetricLength, TellsAMetricUnitFromTheImperialOnes) {
+    // Every text here is one ReadLengthNotation reads.
+    for (const char* metric : {"1676.4 mm", "167.64cm", "1.6764 M", "2 m.", "1676.4 MM\r\n"}) {
+        ASSERT_TRUE(lengthedit::ReadLengthNotation(metric)) << metric;
+        EXPECT_TRUE(lengthedit::WritesAMetricLength(metric)) << metric;
+    }
+    for (const char* imperial : {"5' 6\"", "5 ft 6 in", "5 feet", "66.5 inches.", "5ft.6in.",
+                                 "5 foot 6 inch", "66.5''", "5\xE2\x80\xB2 6\xE2\x80\xB3"}) {
+        ASSERT_TRUE(lengthedit::ReadLengthNotation(imperial)) << imperial;
+        EXPECT_FALSE(lengthedit::WritesAMetricLength(imperial)) << imperial;
+    }
+}

@@ -142,3 +142,12 @@ TEST(TextShowingLength, WithoutFeetWritesAllTheInches) {
 }
 
 } // namespace
+
+TEST(PastedShownText, RoundsAMetricLengthToTheTemplatesGrid) {
+    platform::ScopedDecimalSeparator point('.');
+    EXPECT_EQ(PastedShownText("1200 mm", kFeetInch, kFeetInchAt16), "   3 - 11  1/ 4");
+    EXPECT_EQ(PastedShownText("1676.4 mm", kFeetInch, kFeetInchAt16), "   5 -  6  0/ 0");
+    EXPECT_EQ(PastedShownText("-1 cm", kFeetInch, FieldFormat{0, 8, true}), "  -0 -  0  3/ 8");
+    // An imperial length off the grid is still refused in the template.
+    EXPECT_EQ(PastedShownText("66.53\"", kFeetInch, kFeetInchAt16), std::nullopt);
+}

@@ -131,6 +131,13 @@ private slots:
                                                  << "   5 -  6  0/ 0" << 66.0;
         QTest::newRow("1 mm rounded") << 1 << 16 << point << "1 mm"
                                       << "0      .0625   IN" << 0.0625;
+        // The template shows a metric length rounded to its grid too.
+        QTest::newRow("1200 mm in the template") << 0 << 16 << point << "1200 mm"
+                                                 << "   3 - 11  1/ 4" << 47.25;
+        QTest::newRow("1 mm in the template") << 0 << 16 << point << "1 mm"
+                                              << "   0 -  0  1/16" << 0.0625;
+        QTest::newRow("2 m in thirds") << 0 << 3 << point << "2 m."
+                                       << "   6 -  6  2/ 3" << 236.0 / 3;
     }
 
     void pasteShowsTheLengthTheTextMeans() {
