@@ -4,7 +4,7 @@
 #include "paired.h"
 
 #include "lengthedit/core/length_core.h"
-#include "platform/regional_settings.h"
+#include "lengthedit/field/regional_decimal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +30,7 @@ void DecimalText(benchmark::State& state) {
             return CpuTimeOf([&] {
                 for (int pass = 0; pass < kPasses; ++pass)
                     for (const long double value : values) {
-                        std::string text =
-                            lengthedit::DecimalText(value, platform::DecimalSeparator());
+                        std::string text = lengthedit::DecimalText(value);
                         benchmark::DoNotOptimize(text.data());
                     }
             });
@@ -57,8 +56,7 @@ void ParseDecimal(benchmark::State& state) {
             return CpuTimeOf([&] {
                 for (int pass = 0; pass < kPasses; ++pass)
                     for (const std::string& text : texts)
-                        benchmark::DoNotOptimize(
-                            lengthedit::ParseDecimal(text, platform::DecimalSeparator()));
+                        benchmark::DoNotOptimize(lengthedit::ParseDecimal(text));
             });
         },
         [&] {

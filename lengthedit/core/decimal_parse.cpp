@@ -292,20 +292,29 @@ bool ReadShortDecimal(std::string_view text, char separator, double& out) {
     return true;
 }
 
+// A number needs no cleaning beyond its outer space: the grammar admits no
+// blank and neither "T" nor "N", so a text it accepts as it stands is
+// already what StripUnits would make of it.
+bool CleanedByTrimmingAlone(char separator) {
+    return separator != ' ' && separator != 'T' && separator != 'N';
+}
+
+// The common case, a short plain number without outer space, read without
+// building a reading. A separator that could pass for a digit or a sign
+// would be found where the grammar does not look for it.
+bool ReadsAsAShortDecimal(std::string_view text, char separator, double& value) {
+    return CleanedByTrimmingAlone(separator) && !text.empty() && text.front() > ' ' &&
+           text.back() > ' ' && !IsDigit(separator) && separator != '-' && separator != '+' &&
+           ReadShortDecimal(text, separator, value);
+}
+
 } // namespace
 
 DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator) {
     const char separator = DecimalSeparator;
-    // A number needs no cleaning beyond its outer space: the grammar admits no
-    // blank and neither "T" nor "N", so a text it accepts as it stands is
-    // already what StripUnits would make of it.
-    if (separator != ' ' && separator != 'T' && separator != 'N') {
-        // A separator that could pass for a digit or a sign would be found
-        // where the grammar does not look for it.
-        double value;
-        if (!Text.empty() && Text.front() > ' ' && Text.back() > ' ' && !IsDigit(separator) &&
-            separator != '-' && separator != '+' && ReadShortDecimal(Text, separator, value))
-            return {value, {}};
+    if (double value; ReadsAsAShortDecimal(Text, separator, value))
+        return {value, {}};
+    if (CleanedByTrimmingAlone(separator)) {
         const std::string_view trimmed = TrimOuterSpace(Text);
         Syntax syntax;
         if (ReadSyntax(trimmed, separator, syntax))
@@ -321,6 +330,8 @@ DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator) {
 }
 
 double ParseDecimal(std::string_view Text, char DecimalSeparator) {
+    if (double value; ReadsAsAShortDecimal(Text, DecimalSeparator, value))
+        return value;
     DecimalReading reading = ReadDecimal(Text, DecimalSeparator);
     if (reading.Value)
         return *reading.Value;
