@@ -178,20 +178,23 @@ double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {
     return Reading.negative ? -inches : inches;
 }
 
-Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo) {
-    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
-    if (!reading)
-        return Refusal{reading.RefusalMessage()};
-    const double inches = FeetInchLength(*reading, RoundTo);
+namespace {
+
+Result<Length> LengthOf(const Result<FeetInchReading>& Reading, std::int32_t RoundTo) {
+    if (!Reading)
+        return Refusal{Reading.RefusalMessage()};
+    const double inches = FeetInchLength(*Reading, RoundTo);
     return Length{inches, inches / 12.0};
 }
 
+} // namespace
+
+Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo) {
+    return LengthOf(ReadFeetAndInches(Text, RoundTo), RoundTo);
+}
+
 Result<Length> ReadInchFractionLength(std::string_view Text, std::int32_t RoundTo) {
-    const Result<FeetInchReading> reading = ReadInchesAndFraction(Text, RoundTo);
-    if (!reading)
-        return Refusal{reading.RefusalMessage()};
-    const double inches = FeetInchLength(*reading, RoundTo);
-    return Length{inches, inches / 12.0};
+    return LengthOf(ReadInchesAndFraction(Text, RoundTo), RoundTo);
 }
 
 Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
