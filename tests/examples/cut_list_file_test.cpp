@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedPiece{"Shelf, \"upper\"", 11.25, 34.5, 4}, ListedPiece{"\"", 1.5, 2.5, 1},
                     ListedPiece{"two\nlines", 1.0, 2.0, 3},
                     ListedPiece{"Tür, Eiche", 23.5, 78.0, 2},
+                    // The first three-byte character, the last before the
+                    // surrogates and the last of Unicode.
+                    ListedPiece{"\u0800\uD7FF\U0010FFFF", 1.0, 2.0, 1},
                     ListedPiece{"", std::nullopt, std::nullopt, std::nullopt},
                     ListedPiece{"Width only", 5.5, std::nullopt, 1}));
 
@@ -179,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"text after quotes", kHeader + "\"Top\" shelf,1',3',1\r\n", 2,
                    "A field in double quotes has more text after its closing quote"},
         BrokenFile{"not UTF-8", kHeader + kSide + "T\xF6p,1',3',1\r\n", 3, "The text is not UTF-8"},
+        // Well-formed in shape only: "/" in two and in three bytes, a surrogate, a code
+        // beyond U+10FFFF, and a character cut short by the end of the file.
+        BrokenFile{"overlong form", kHeader + "T\xC0\xAFp,1',3',1\r\n", 2, "The text is not UTF-8"},
+        BrokenFile{"overlong three bytes", kHeader + kSide + "T\xE0\x80\xAFp,1',3',1\r\n", 3,
+                   "The text is not UTF-8"},
+        BrokenFile{"surrogate", kHeader + "T\xED\xA0\x80p,1',3',1\r\n", 2, "The text is not UTF-8"},
+        BrokenFile{"beyond Unicode", kHeader + "T\xF4\x90\x80\x80p,1',3',1\r\n", 2,
+                   "The text is not UTF-8"},
+        BrokenFile{"cut short", kHeader + kSide + "Top,1',3',1\xE2\x80", 3,
+                   "The text is not UTF-8"},
         BrokenFile{"line of a record after a quoted line break",
                    kHeader + "\"Two\nlines\",1',2',1\r\nBad,1',2',x\r\n", 4,
                    "The quantity \"x\" is not a whole number from 0 to 9999"}));
