@@ -23,7 +23,7 @@ void TLorvanCellEditor::Open(double inches) {
 }
 
 bool TLorvanCellEditor::Edited() const {
-    return FTyped || EditText() != FOpenedText;
+    return FTyped || EditText() != FOpenedText || TypedEntryOpen();
 }
 
 std::exception_ptr TLorvanCellEditor::TakeIn() {

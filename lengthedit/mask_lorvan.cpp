@@ -6,6 +6,7 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/field/typed_entry.h"
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
@@ -226,6 +227,11 @@ std::string TMaskLorvan::CurrentText() const {
 
 void TMaskLorvan::CommitText() {
     const double before = FDecInch;
+    if (TypedEntryOpen()) {
+        if (std::optional<std::string> refusal = lengthedit::TypedEntryRefusal(
+                *FTypedEntry, *Mask(), Format(), platform::DecimalSeparator()))
+            throw ELorvanError(std::move(*refusal));
+    }
     if (ShowsDecimalInches()) {
         StoreRounded(ParseDecimal(CurrentText()));
     } else if (FMode == lengthedit::kFeetInchMode) {
@@ -237,6 +243,7 @@ void TMaskLorvan::CommitText() {
 }
 
 void TMaskLorvan::RefreshDisplay() {
+    FTypedEntry.reset();
     FUpdating = true;
     try {
         const char separator = platform::DecimalSeparator();
@@ -295,6 +302,8 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
         ReclaimFocus(event, std::current_exception());
         return;
     }
+    // Taken in: typing after coming back edits what the field now holds.
+    FTypedEntry.reset();
     InheritedKillFocus(event);
 }
 
@@ -321,6 +330,8 @@ void TMaskLorvan::mousePressEvent(QMouseEvent* event) {
     // field the one to get the focus, unless another field took it back.
     if (event->button() == Qt::RightButton)
         FRightPressed = window()->focusWidget() == this || !(focusPolicy() & Qt::ClickFocus);
+    else
+        FTypedEntry.reset(); // a click puts the cursor where the user edits next
     TMaskEdit::mousePressEvent(event);
 }
 

@@ -149,6 +149,17 @@ protected:
     // The focus is going to this field's calculator entry: not a leaving.
     bool CalculatorTakesFocus() const;
 
+    // Keys typed after Ctrl+A, into a field that took the focus with all of
+    // it selected, or into one that holds nothing yet, make a typed entry:
+    // the field shows what the whole of it means after every key
+    // (lengthedit/field/typed_entry.h), and leaving refuses an entry that
+    // means no length it can take. Elsewhere keys overwrite the part under
+    // the cursor, as a masked edit does.
+    bool TypeKeys(const QString& typed) override;
+    // Keys have been typed into an entry that nothing has ended since: no
+    // cursor move, click, other edit or write of the field's own.
+    bool TypedEntryOpen() const;
+
 private:
     lengthedit::FieldFormat Format() const;
     // True when the current mode shows and reads decimal inches.
@@ -175,6 +186,12 @@ private:
     // where it hides no character.
     void TakeInAndSwitch(const std::function<void()>& switchMode);
     void ShowModeMenu(const QPoint& globalPosition);
+    bool StartsTypedEntry() const;
+    // Shows `entry` as typed so far; false, changing nothing, when its last
+    // key is refused.
+    bool ShowTypedEntry(const std::string& entry);
+    // Backspace in an open entry takes back its last key.
+    void EraseTypedKey();
 
     double FDecFt = 0.0;
     double FDecInch = 0.0;
@@ -191,4 +208,9 @@ private:
     // with it. When another field took the focus back to report its refused
     // entry, the click is spent on that report.
     bool FRightPressed = false;
+    // The typed entry (UTF-8) and what the field showed, with the cursor,
+    // after its last key: it stays open while both are unchanged.
+    std::optional<std::string> FTypedEntry;
+    std::string FTypedShown;
+    int FTypedCursor = 0;
 };

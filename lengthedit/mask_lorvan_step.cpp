@@ -36,8 +36,19 @@ void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
     }
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Backspace && plain && !isReadOnly() && TypedEntryOpen()) {
+        event->accept();
+        platform::widgets::GuardedCall([&] { EraseTypedKey(); });
+        return;
+    }
     if (!arrow || !plain || isReadOnly() || !lengthedit::ShowsALength(Format())) {
+        // A key that moves the cursor or selects ends a typed entry, even
+        // when a later one brings the cursor back.
+        const int cursor = cursorPosition();
+        const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint();
         TMaskEdit::keyPressEvent(event);
+        if (!typing && (cursorPosition() != cursor || hasSelectedText()))
+            FTypedEntry.reset();
         return;
     }
     event->accept();

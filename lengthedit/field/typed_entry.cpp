@@ -88,7 +88,7 @@ enum class Last {
     Separator,
     Slash,
     FootMark,
-    Apostrophe, // one "'" that made the number before it feet; a second makes it inches
+    Apostrophe,   // one "'" that made the number before it feet; a second makes it inches
     HalfInchMark, // one "'" after the inches, waiting for the second
     InchMark,
     Letter,
@@ -117,7 +117,7 @@ struct Context {
     char32_t separator;
 };
 
-constexpr std::array<const char*, 9> kUnitWords = {"ft",   "foot",   "feet", "in", "inch",
+constexpr std::array<const char*, 9> kUnitWords = {"ft",     "foot", "feet", "in", "inch",
                                                    "inches", "mm",   "cm",   "m"};
 
 bool IsUnitPrefix(const std::string& word) {
@@ -286,8 +286,7 @@ bool TypeDigit(Reading& r, const Context& context, char digit) {
         return false;
     if (r.inDenominator) {
         Number& number = r.pending.back();
-        const std::size_t room =
-            context.layout == Layout::Decimal ? 2 : context.runs.back().length;
+        const std::size_t room = context.layout == Layout::Decimal ? 2 : context.runs.back().length;
         if (number.denominator.size() >= room)
             return false;
         number.denominator += digit;
@@ -561,12 +560,17 @@ std::optional<std::vector<std::string>> PartTexts(const Reading& r, const Contex
     if (r.metric)
         return std::nullopt;
     if (context.layout == Layout::Decimal) {
-        if (r.feet || r.inches || r.pending.size() > 1 ||
-            (!r.pending.empty() && r.pending[0].fraction))
+        if (r.feet || r.inches || (!r.pending.empty() && r.pending[0].fraction))
             return std::nullopt;
         parts[0] = sign + (r.pending.empty() ? "" : r.pending[0].whole);
         if (!r.pending.empty())
             parts[1] = r.pending[0].decimals;
+        // A space moves on from the whole number to its decimals ("66 5").
+        if (r.pending.size() == 2) {
+            if (r.pending[0].point || !r.pending[1].Plain())
+                return std::nullopt;
+            parts[1] = r.pending[1].whole;
+        }
         return parts;
     }
     if (r.feet && (context.layout != Layout::FeetAndInches || !r.feet->Plain()))

@@ -95,6 +95,10 @@ protected:
     // the middle button all come here. The base types it in position by
     // position, and beeps when none of it can stand there.
     virtual void PasteText(const QString& text);
+    // Characters the user typed: keys, what an input method commits, and
+    // insert. The base types them into the mask where the cursor stands.
+    // True when any of them was taken.
+    virtual bool TypeKeys(const QString& typed);
     // Types `typed` over `length` characters from `start` as the user would:
     // one undoable edit, reported by Change once when the characters changed.
     // The cursor then rests at `cursor`, or where the typing left it when
@@ -109,6 +113,7 @@ protected:
     // subclass that reads and writes them as such: no QString on the way.
     // The writers behave as SetEditMask, SetText and SetEditText.
     std::string Latin1Text() const { return FEngine.Text(); }
+    const std::string& Latin1EditMask() const { return FEngine.EditMask(); }
     const std::string& Latin1EditText() const { return FEngine.EditText(); }
     void SetLatin1EditMask(std::string_view mask);
     void SetLatin1Text(std::string_view text);

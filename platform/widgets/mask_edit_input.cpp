@@ -72,7 +72,11 @@ void TMaskEdit::EraseSelection() {
 }
 
 void TMaskEdit::insert(const QString& text) {
-    TypeText(text);
+    TypeKeys(text);
+}
+
+bool TMaskEdit::TypeKeys(const QString& typed) {
+    return TypeText(typed);
 }
 
 void TMaskEdit::cut() {
@@ -146,7 +150,7 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
     }
     event->accept();
     if (PlainCharacter(event)) {
-        TypeText(event->text());
+        TypeKeys(event->text());
     } else if (event == QKeySequence::Undo) {
         undo();
     } else if (event == QKeySequence::Redo) {
@@ -172,7 +176,7 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
     } else if (event->key() == Qt::Key_Delete) {
         ApplyUserEdit(FEngine.EraseForward(CurrentSelection()));
     } else if (TypesText(event)) {
-        TypeText(event->text());
+        TypeKeys(event->text());
     } else {
         // Moving, selecting, copying and the keys a line edit leaves to its
         // window; anything of QLineEdit's that would still change the text
@@ -188,7 +192,7 @@ void TMaskEdit::HandleKey(QKeyEvent* event) {
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
     // Only what an input method commits is typed; text being composed is
     // not shown in the field.
-    GuardedCall([&] { TypeText(event->commitString()); });
+    GuardedCall([&] { TypeKeys(event->commitString()); });
     event->accept();
 }
 

@@ -51,7 +51,9 @@ private slots:
         TypeAt(w.field, 14, "2");
         QCOMPARE(w.field->DecInch(), 18.5);
         QCOMPARE(w.field->changes, 3);
-        QCOMPARE(Shown(*w.field), std::string("   1 -  6  1/ 2"));
+        // The first key began an entry in the field that held nothing yet,
+        // the others overwrote their places in the length it then held.
+        QCOMPARE(Shown(*w.field), std::string("1___ - _6 _1/_2"));
     }
 
     // Without feet: the inches in positions 1-6, the fraction in 8-12.
@@ -59,20 +61,18 @@ private slots:
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetShowFeet(false);
-        w.field->SetDecInch(0);
-        QCOMPARE(Shown(*w.field), std::string("     0  0/ 0"));
-        TypeAt(w.field, 4, "1");
-        QCOMPARE(w.field->DecInch(), 10.0);
-        QCOMPARE(w.field->changes, 1);
+        // Overwriting the places of a length the field holds.
+        w.field->SetDecInch(10);
+        QCOMPARE(Shown(*w.field), std::string("    10  0/ 0"));
         TypeAt(w.field, 0, "1");
         QCOMPARE(w.field->DecInch(), 110.0); // blanks inside the inches are left out
-        QCOMPARE(w.field->changes, 2);
+        QCOMPARE(w.field->changes, 1);
         // 1/0 on the way to 1/2 is refused and so raises nothing.
         TypeAt(w.field, 8, "1");
-        QCOMPARE(w.field->changes, 2);
+        QCOMPARE(w.field->changes, 1);
         TypeAt(w.field, 11, "2");
         QCOMPARE(w.field->DecInch(), 110.5);
-        QCOMPARE(w.field->changes, 3);
+        QCOMPARE(w.field->changes, 2);
         QCOMPARE(Shown(*w.field), std::string("1   10  1/ 2"));
     }
 
@@ -136,9 +136,8 @@ private slots:
         ControlWindow w;
         w.ShowWithFocus();
         w.field->SetDecInch(0);
-        TypeAt(w.field, 10, "18");
-        TypeAt(w.field, 13, "32");
-        QCOMPARE(Shown(*w.field), std::string("   0 -  0 18/32"));
+        TypeAt(w.field, 0, "0 0 18/32");
+        QCOMPARE(Shown(*w.field), std::string("0___ - 0_ 18/32"));
         QTest::keyClick(w.field, Qt::Key_Tab);
         QTRY_COMPARE(boxes.Boxes().size(), 1);
         QCOMPARE(boxes.Boxes()[0].text, QString("Numerator cannot be greater than 15."));
@@ -236,8 +235,9 @@ private slots:
                                         << "5    - 6  1 /2 " << 66.5 << false;
         QTest::newRow("digit after a move") << "10005"
                                             << "1000 - 5    /  " << 12005.0 << false;
-        QTest::newRow("second space skips") << "0 11  1/4"
-                                            << "0    - 11   /14" << 11.0 << true;
+        // Separators in a row end one part only.
+        QTest::newRow("second space") << "0 11  1/4"
+                                      << "0    - 11 1 /4 " << 11.25 << false;
         QTest::newRow("cursor moved back and forth") << "0 11<> 1/4"
                                                      << "0    - 11   /14" << 11.0 << true;
     }

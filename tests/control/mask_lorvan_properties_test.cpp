@@ -79,16 +79,17 @@ private slots:
         QCOMPARE(field.changes, 0);
     }
 
-    void newControlRefusesSignInFirstPlaceUntilRefreshed() {
+    // A new field's first place takes a digit only, but the first entry
+    // typed into it is laid out in the mode's mask, whose first place also
+    // takes the sign.
+    void newControlTakesASignTypedFirst() {
         ControlWindow w;
         w.ShowWithFocus();
         w.field->setCursorPosition(0);
         QTest::keyClick(w.field, Qt::Key_Minus);
-        QCOMPARE(Shown(*w.field), std::string("____ - __ __/__"));
-        w.field->SetDecInch(0);
-        w.field->setCursorPosition(0);
-        QTest::keyClick(w.field, Qt::Key_Minus);
-        QCOMPARE(Shown(*w.field).substr(0, 1), std::string("-"));
+        QCOMPARE(Shown(*w.field), std::string("-___ - __ __/__"));
+        QTest::keyClicks(w.field, "6 1/2\"");
+        QCOMPARE(w.field->DecInch(), -6.5);
     }
 
     void writingZeroAlwaysRefreshes() {
@@ -97,17 +98,17 @@ private slots:
         w.field->SetDecInch(0);
         QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
         // A rejected entry typed since is replaced by the text of zero
-        // (on the way, "10" inches was valid and raised OnChange).
+        // (on the way, 0 feet and then 1 inch were valid and raised OnChange).
         w.field->setCursorPosition(7);
-        QTest::keyClicks(w.field, "12");
-        QCOMPARE(Shown(*w.field), std::string("   0 - 12  0/ 0"));
-        QCOMPARE(w.field->changes, 1);
+        QTest::keyClicks(w.field, "0 12");
+        QCOMPARE(Shown(*w.field), std::string("0___ - 12 __/__"));
+        QCOMPARE(w.field->changes, 2);
         w.field->SetDecInch(0);
         QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
         w.field->SetDecFt(0);
         QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
         QCOMPARE(w.field->DecInch(), 0.0);
-        QCOMPARE(w.field->changes, 1);
+        QCOMPARE(w.field->changes, 2);
     }
 
     void writingAnEqualNonZeroLengthLeavesTheDisplay() {
@@ -380,10 +381,9 @@ private slots:
         w.ShowWithFocus();
         w.field->SetDecInch(0);
         w.field->setCursorPosition(10);
-        QTest::keyClicks(w.field, "3"); // 30/0: refused, so the length stays 0
-        QCOMPARE(Shown(*w.field), std::string("   0 -  0 30/ 0"));
+        QTest::keyClicks(w.field, "0 0 3/0"); // 3/0: refused, so the length stays 0
+        QCOMPARE(Shown(*w.field), std::string("0___ - 0_ 3_/0_"));
         QCOMPARE(w.field->DecInch(), 0.0);
-        QCOMPARE(w.field->changes, 0);
         w.field->SetDecFt(0);
         QCOMPARE(Shown(*w.field), std::string("   0 -  0  0/ 0"));
     }

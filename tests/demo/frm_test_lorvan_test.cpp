@@ -3,6 +3,9 @@
 #include "frm_test_lorvan.h"
 #include "message_box_watcher.h"
 #include "running_form.h"
+#include "tall_line_edits.h"
+
+#include "demo/controls/form_scaling.h"
 
 #include "lengthedit/field/regional_decimal.h"
 #include "platform/regional_settings.h"
@@ -12,12 +15,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QXmlStreamReader>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,6 +61,78 @@ QString Shown(const TMaskLorvan* field) {
 }
 
 const QStringList kStoredResults{"0.0", "0.0", "0.0", "0.0"};
+
+// The form's description as stored: the class and the geometry of each
+// control by name, and the text height it was laid out for.
+struct TStoredLayout {
+    std::map<QString, std::pair<QString, QRect>> controls;
+    QRect form;
+    int textHeight = 0;
+};
+
+TStoredLayout ReadStoredLayout() {
+    TStoredLayout stored;
+    QFile file(QStringLiteral(TESTLORVAN_FORM_DESCRIPTION));
+    if (!file.open(QIODevice::ReadOnly))
+        return stored;
+    QXmlStreamReader xml(&file);
+    QStringList classes;
+    QStringList names;
+    QString property;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == u"widget") {
+                classes.append(attributes.value("class").toString());
+                names.append(attributes.value("name").toString());
+            } else if (xml.name() == u"property") {
+                property = attributes.value("name").toString();
+            } else if (xml.name() == u"rect" && property == u"geometry" && !names.isEmpty()) {
+                QRect rect;
+                while (xml.readNextStartElement()) {
+                    const int value = xml.readElementText().toInt();
+                    if (xml.name() == u"x")
+                        rect.moveLeft(value);
+                    else if (xml.name() == u"y")
+                        rect.moveTop(value);
+                    else if (xml.name() == u"width")
+                        rect.setWidth(value);
+                    else if (xml.name() == u"height")
+                        rect.setHeight(value);
+                }
+                if (names.size() == 1)
+                    stored.form = rect;
+                else
+                    stored.controls[names.last()] = {classes.last(), rect};
+            } else if (xml.name() == u"number" && property == u"TextHeight") {
+                stored.textHeight = xml.readElementText().toInt();
+            }
+        } else if (xml.isEndElement()) {
+            if (xml.name() == u"widget") {
+                classes.removeLast();
+                names.removeLast();
+            } else if (xml.name() == u"property") {
+                property.clear();
+            }
+        }
+    }
+    return stored;
+}
+
+// Each control lies within its parent and no two siblings overlap.
+void VerifyNothingOverlaps(TfrmTestLorvan& form) {
+    const QList<QWidget*> parents{&form, form.GroupBox1, form.GroupBox2};
+    for (QWidget* parent : parents) {
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            for (QWidget* other : children)
+                QVERIFY2(child == other || !child->geometry().intersects(other->geometry()),
+                         qPrintable(child->objectName() + " overlaps " + other->objectName()));
+        }
+    }
+}
 
 } // namespace
 
@@ -105,7 +183,7 @@ private slots:
     void resultLabelsGrowWithTheirText() {
         RunningForm r;
         const int stored = r.form->lblDecFt->width();
-        r.Type(r.form->editWidth, 8, "1");
+        r.Type(r.form->editWidth, 0, "0 1");
         QCOMPARE(r.form->lblDecFt->text(), QString("0.0833333333333333"));
         QVERIFY(r.form->lblDecFt->width() > stored);
         QCOMPARE(r.form->lblDecFt->size(), r.form->lblDecFt->sizeHint());
@@ -212,7 +290,7 @@ private slots:
         MessageBoxWatcher boxes;
         RunningForm r;
         // 1 inch is taken in; 13 inches are refused and change nothing.
-        r.Type(r.form->editWidth, 7, "13");
+        r.Type(r.form->editWidth, 0, "0 13");
         QCOMPARE(r.form->editWidth->DecInch(), 1.0);
         QCOMPARE(r.Results(), QStringList({"0", "0", "1", "0.0833333333333333"}));
         QTest::keyClick(r.form->editWidth, Qt::Key_Tab);
@@ -242,7 +320,7 @@ private slots:
         QAbstractButton* target = control == "btnClose"
                                       ? static_cast<QAbstractButton*>(r.form->btnClose)
                                       : r.form->radRound->Button(1);
-        r.Type(r.form->editWidth, 7, "13");
+        r.Type(r.form->editWidth, 0, "0 13");
         QStringList shown;
         TApplication::SetErrorBoxHook([&](QMessageBox& box) {
             shown << box.text();
@@ -375,6 +453,84 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // Under a style whose line edits are no higher than the stored fields
+    // (the one the tests run under), the form shows its stored layout,
+    // scaled to its font: every field, frame, group and button keeps its
+    // scaled top and height, and the form its height.
+    void theStoredLayoutStaysUnderAStyleThatFitsIt() {
+        const TStoredLayout stored = ReadStoredLayout();
+        QCOMPARE(stored.controls.size(), std::size_t{18});
+        QCOMPARE(stored.textHeight, 13);
+        RunningForm r;
+        QVERIFY(r.form->editWidth->sizeHint().height() <= r.form->editWidth->height());
+        const double scale =
+            static_cast<double>(QFontMetrics(r.form->font()).height()) / stored.textHeight;
+        QCOMPARE(r.form->height(), ScaleSpan(0, stored.form.height(), scale).length);
+        int compared = 0;
+        for (const auto& [name, control] : stored.controls) {
+            const auto& [type, rect] = control;
+            // Labels fit their captions, heights included.
+            if (type == u"TLabel")
+                continue;
+            const QWidget* shown = r.form->findChild<QWidget*>(name);
+            QVERIFY2(shown != nullptr, qPrintable(name));
+            const TSpan span = ScaleSpan(rect.y(), rect.height(), scale);
+            QCOMPARE(shown->y(), span.start);
+            QCOMPARE(shown->height(), span.length);
+            ++compared;
+        }
+        QCOMPARE(compared, 7);
+    }
+
+    // Under a style with higher line edits, both fields get that height,
+    // the rest of the layout moves only where a field would overlap it, and
+    // the fields still take what is typed.
+    void fieldsTakeTheHeightOfATallerStyle() {
+        std::map<QString, QRect> fitting;
+        int formHeight = 0;
+        {
+            RunningForm r;
+            for (QWidget* control : r.form->findChildren<QWidget*>())
+                fitting[control->objectName()] = control->geometry();
+            formHeight = r.form->height();
+        }
+        TScopedTallLineEdits tall(24);
+        RunningForm r;
+        for (TMaskLorvan* field : {r.form->editWidth, r.form->editLength}) {
+            QVERIFY(field->height() >= field->sizeHint().height());
+            QVERIFY(field->height() >= field->minimumSizeHint().height());
+            QVERIFY(field->height() > fitting[field->objectName()].height());
+            // Only higher.
+            QCOMPARE(field->x(), fitting[field->objectName()].x());
+            QCOMPARE(field->width(), fitting[field->objectName()].width());
+        }
+        VerifyNothingOverlaps(*r.form);
+        if (QTest::currentTestFailed())
+            return;
+        // Length lay below Width and still does, right under it.
+        QCOMPARE(r.form->editLength->y(), r.form->editWidth->y() + r.form->editWidth->height());
+        // The options group lies below both fields: it moves down just clear
+        // of Length if Length now reaches it.
+        const QRect options = fitting["GroupBox2"];
+        const int lengthBottom = r.form->editLength->y() + r.form->editLength->height();
+        QCOMPARE(r.form->GroupBox2->y(), std::max(options.y(), lengthBottom));
+        QCOMPARE(r.form->GroupBox2->size(), options.size());
+        // Nothing beside the fields moves: the captions, the results, the
+        // button.
+        for (QWidget* control : QList<QWidget*>{r.form->Label1, r.form->Label2, r.form->Label5,
+                                                r.form->GroupBox1, r.form->btnClose})
+            QCOMPARE(control->geometry(), fitting[control->objectName()]);
+        // The form grows by as much as its lowest edge moved.
+        const int storedLowest = std::max(options.y() + options.height(),
+                                          fitting["btnClose"].y() + fitting["btnClose"].height());
+        const int lowest = std::max(r.form->GroupBox2->y() + r.form->GroupBox2->height(),
+                                    r.form->btnClose->y() + r.form->btnClose->height());
+        QCOMPARE(r.form->height(), formHeight + (lowest - storedLowest));
+        r.TypeWidth();
+        r.Type(r.form->editLength, 3, "2");
+        QCOMPARE(r.Results(), (QStringList{"432", "3", "18", "1.5"}));
     }
 
     // Every caption shows whole in the font of this desktop: each control

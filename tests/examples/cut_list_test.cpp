@@ -167,13 +167,11 @@ private slots:
         QWidget* name = QApplication::focusWidget();
         QVERIFY(name != nullptr && name != list.Grid());
         QTest::keyClicks(name, "Shelf");
-        // Tab to the width: 11 1/4 typed into the inches and the fraction.
+        // Tab to the width: 11 1/4 typed as the template takes it.
         QTest::keyClick(name, Qt::Key_Tab);
         auto* width = qobject_cast<TMaskLorvan*>(QApplication::focusWidget());
         QVERIFY(width != nullptr);
-        TypeAt(width, kInches, "11");
-        TypeAt(width, kNumerator, "01");
-        TypeAt(width, kDenominator, "04");
+        QTest::keyClicks(width, "0 11 1/4");
         QCOMPARE(width->DecInch(), 11.25);
         QTest::keyClick(width, Qt::Key_Tab);
         auto* length = qobject_cast<TMaskLorvan*>(QApplication::focusWidget());

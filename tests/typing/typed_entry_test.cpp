@@ -158,8 +158,7 @@ TEST_P(TypedEntryTest, LeavingTakesInTheLengthTheTextMeans) {
         // Only whole characters: a UTF-8 sequence goes in as one key.
         if (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
             continue;
-        display =
-            lengthedit::TypedEntryDisplay(typed.substr(0, end), mask, c.format, c.separator);
+        display = lengthedit::TypedEntryDisplay(typed.substr(0, end), mask, c.format, c.separator);
         ASSERT_TRUE(display) << "refused at " << typed.substr(0, end);
         ASSERT_EQ(display->Shown.size(), mask.Length());
         ASSERT_LE(display->Cursor, mask.Length());
