@@ -1,0 +1,323 @@
+// Lengths typed key by key with real key events, from every way the focus
+// comes into a field, in every mode: leaving the field ends at the length
+// the text means (the paste's, where a paste of the same text reads it), or
+// the field refuses it with its message and keeps the focus; never a third.
+#include "beep_counter.h"
+#include "control_fixture.h"
+#include "message_box_watcher.h"
+
+#include "lengthedit/mask_lorvan.h"
+#include "platform/regional_settings.h"
+#include "platform/widgets/application.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+// The form's stored text, as the area program's fields start.
+const char* const kStoredText = "     -    0 / 0";
+
+enum class Start { Fresh, StoredText, Zero, Holding };
+enum class Way { Tab, ShiftTab, Shortcut, Activation, ClickStart, ClickMiddle, ClickEnd, CtrlA };
+
+// A window whose first control is the field, between two plain edits in the
+// tab order, with a label whose shortcut gives the field the focus.
+struct TypingWindow {
+    TypingWindow() : window(std::make_unique<QWidget>()) {
+        auto* layout = new QVBoxLayout(window.get());
+        field = new ProbedLorvan(window.get());
+        before = new QLineEdit(window.get());
+        after = new QLineEdit(window.get());
+        label = new QLabel("&Width", window.get());
+        label->setBuddy(field);
+        layout->addWidget(label);
+        layout->addWidget(before);
+        layout->addWidget(field);
+        layout->addWidget(after);
+        QWidget::setTabOrder(field, after);
+        QWidget::setTabOrder(after, before);
+        QWidget::setTabOrder(before, field);
+    }
+    std::unique_ptr<QWidget> window;
+    ProbedLorvan* field = nullptr;
+    QLineEdit* before = nullptr;
+    QLineEdit* after = nullptr;
+    QLabel* label = nullptr;
+};
+
+void Configure(TMaskLorvan& field, int mode, bool showFeet, int roundTo) {
+    field.SetRoundTo(roundTo);
+    field.SetShowFeet(showFeet);
+    field.SetMode(mode);
+}
+
+// Each character as the key event that types it.
+void TypeKeys(QWidget* widget, const QString& text) {
+    for (const auto code : text.toUcs4()) {
+        const char32_t c = static_cast<char32_t>(code);
+        const QString key = QString::fromUcs4(&c, 1);
+        Qt::Key qtKey = Qt::Key_unknown;
+        if (c >= U'0' && c <= U'9')
+            qtKey = static_cast<Qt::Key>(Qt::Key_0 + (c - U'0'));
+        else if (c == U' ')
+            qtKey = Qt::Key_Space;
+        else if (c == U'-')
+            qtKey = Qt::Key_Minus;
+        else if (c == U'/')
+            qtKey = Qt::Key_Slash;
+        QTest::sendKeyEvent(QTest::Click, widget, qtKey, key, Qt::NoModifier);
+    }
+}
+
+void Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    (void)QTest::qWaitForWindowActive(window);
+    QCoreApplication::processEvents();
+}
+
+QPoint ClickPoint(const QLineEdit* field, Way way) {
+    const int y = field->height() / 2;
+    if (way == Way::ClickStart)
+        return {3, y};
+    if (way == Way::ClickEnd)
+        return {field->width() - 3, y};
+    return {field->width() / 2, y};
+}
+
+bool Brings(Way way, Start start) {
+    // A click into a length the field holds edits that part in place, and so
+    // do keys after the window came back with the cursor in such a length.
+    const bool click = way == Way::ClickStart || way == Way::ClickMiddle || way == Way::ClickEnd;
+    return !((click || way == Way::Activation) && start == Start::Holding);
+}
+
+// Gives the field the focus the way the row says; false when it did not.
+bool FocusBy(TypingWindow& w, Way way) {
+    switch (way) {
+    case Way::Tab:
+        Activate(w.window.get());
+        w.before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        break;
+    case Way::ShiftTab:
+        Activate(w.window.get());
+        w.after->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w.after, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Way::Shortcut:
+        Activate(w.window.get());
+        w.after->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w.window.get(), Qt::Key_W, Qt::AltModifier);
+        break;
+    case Way::Activation:
+        // The field is first in the tab order: activating the window gives
+        // it the focus.
+        Activate(w.window.get());
+        break;
+    case Way::ClickStart:
+    case Way::ClickMiddle:
+    case Way::ClickEnd:
+        Activate(w.window.get());
+        w.after->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(w.field, Qt::LeftButton, Qt::NoModifier, ClickPoint(w.field, way));
+        break;
+    case Way::CtrlA:
+        Activate(w.window.get());
+        QTest::mouseClick(w.field, Qt::LeftButton, Qt::NoModifier,
+                          ClickPoint(w.field, Way::ClickMiddle));
+        QTest::keyClick(w.field, Qt::Key_A, Qt::ControlModifier);
+        break;
+    }
+    QCoreApplication::processEvents();
+    return w.field->hasFocus();
+}
+
+// The length a paste of `text` gives a fresh field of the same format, or
+// nothing when the paste is refused.
+std::optional<double> PastedLength(int mode, bool showFeet, int roundTo, const QString& text) {
+    TypingWindow w;
+    Configure(*w.field, mode, showFeet, roundTo);
+    w.field->SetDecInch(0);
+    Activate(w.window.get());
+    w.field->setFocus(Qt::OtherFocusReason);
+    w.field->selectAll();
+    const QString before = w.field->EditText();
+    BeepCounter beeps;
+    PasteInto(w.field, text);
+    if (beeps.Beeps() > 0)
+        return std::nullopt;
+    return w.field->DecInch();
+}
+
+} // namespace
+
+class TypingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedEndsWherePastedEnds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("showFeet");
+        QTest::addColumn<int>("roundTo");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<double>("inches"); // kRefused: refused on leaving
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("way");
+
+        struct Text {
+            const char* typed;
+            int mode;
+            bool showFeet;
+            int roundTo;
+            char separator;
+            double inches;
+        };
+        // clang-format off
+        const Text texts[] = {
+            {"12'6\"", 0, true, 16, '.', 150},
+            {"5'6", 0, true, 16, '.', 66},
+            {"12\u20326\u2033", 0, true, 16, '.', 150},
+            {"6\"", 0, true, 16, '.', 6},
+            {"66\"", 0, true, 16, '.', 66},
+            {"6\u00BD\"", 0, true, 16, '.', 6.5},
+            {"6 1/2\"", 0, true, 16, '.', 6.5},
+            {"7 1/4\"", 0, true, 16, '.', 7.25},
+            {"12-6-1/2", 0, true, 16, '.', 150.5},
+            {"5' 6-1/2\"", 0, true, 16, '.', 66.5},
+            {"1' 1-1/2\"", 0, true, 16, '.', 13.5},
+            {"66.5\"", 0, true, 16, '.', 66.5},
+            {"5.5'", 0, true, 16, '.', 66},
+            {"5' 6.5\"", 0, true, 16, '.', 66.5},
+            {"5 ft 6 in", 0, true, 16, '.', 66},
+            {"5' 6\u00BD\"", 0, true, 16, '.', 66.5},
+            {"-6 1/2\"", 0, true, 16, '.', -6.5},
+            {"5 6 1/2", 0, true, 16, '.', 66.5},
+            {"0 11 1/4", 0, true, 16, '.', 11.25},
+            {"5 6 17/32", 0, true, 32, '.', 66 + 17.0 / 32},
+            {"9999 11 15/16", 0, true, 16, '.', 9999 * 12 + 11.9375},
+            {"-999 11 15/16", 0, true, 16, '.', -(999 * 12 + 11.9375)},
+            {"1 1/3", 0, true, 3, '.', 1 + 1.0 / 3},
+            {"66.5", 0, true, 16, '.', kRefused},
+            {"5 13", 0, true, 16, '.', kRefused},
+            {"66 1/2", 0, false, 16, '.', 66.5},
+            {"66-1/2", 0, false, 16, '.', 66.5},
+            {"5'6\"", 0, false, 16, '.', 66},
+            {"66.5", 1, true, 16, '.', 66.5},
+            {"66.5", 1, true, 16, ',', 66.5},
+            {"66,5", 1, true, 16, ',', 66.5},
+            {"-0.01", 1, true, 16, '.', 0},
+            {"5'", 1, true, 16, '.', 60},
+            {"5.5", 2, true, 16, '.', 66},
+            {"66,5\"", 0, true, 16, ',', 66.5},
+        };
+        // clang-format on
+        const Start starts[] = {Start::Fresh, Start::StoredText, Start::Zero, Start::Holding};
+        const Way ways[] = {Way::Tab,        Way::ShiftTab,    Way::Shortcut, Way::Activation,
+                            Way::ClickStart, Way::ClickMiddle, Way::ClickEnd, Way::CtrlA};
+        const char* const startNames[] = {"fresh", "stored", "zero", "holding"};
+        const char* const wayNames[] = {"tab",    "backtab", "shortcut", "activation",
+                                        "click0", "click1",  "click2",   "ctrl+a"};
+        for (const Text& t : texts) {
+            for (const Start start : starts) {
+                // The stored text is the feet-inch template's.
+                if (start == Start::StoredText && (t.mode != 0 || !t.showFeet))
+                    continue;
+                for (const Way way : ways) {
+                    if (!Brings(way, start))
+                        continue;
+                    const QString name = QString("%1 m%2%3 1/%4 '%5' %6 %7")
+                                             .arg(QString::fromUtf8(t.typed))
+                                             .arg(t.mode)
+                                             .arg(t.showFeet ? "" : " no feet")
+                                             .arg(t.roundTo)
+                                             .arg(t.separator)
+                                             .arg(startNames[static_cast<int>(start)])
+                                             .arg(wayNames[static_cast<int>(way)]);
+                    QTest::newRow(name.toUtf8().constData())
+                        << QString::fromUtf8(t.typed) << t.mode << t.showFeet << t.roundTo
+                        << QChar(t.separator) << t.inches << static_cast<int>(start)
+                        << static_cast<int>(way);
+                }
+            }
+        }
+    }
+
+    void typedEndsWherePastedEnds() {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(bool, showFeet);
+        QFETCH(int, roundTo);
+        QFETCH(QChar, separator);
+        QFETCH(double, inches);
+        QFETCH(int, start);
+        QFETCH(int, way);
+        const platform::ScopedDecimalSeparator point(separator.toLatin1());
+
+        // Where a paste reads the text, it gives the very length typing must.
+        if (const std::optional<double> pasted = PastedLength(mode, showFeet, roundTo, typed)) {
+            QVERIFY(!std::isnan(inches));
+            QCOMPARE(*pasted, inches);
+        }
+
+        MessageBoxWatcher boxes;
+        TypingWindow w;
+        Configure(*w.field, mode, showFeet, roundTo);
+        switch (static_cast<Start>(start)) {
+        case Start::Fresh:
+            break;
+        case Start::StoredText:
+            w.field->SetText(kStoredText);
+            break;
+        case Start::Zero:
+            w.field->SetDecInch(0);
+            break;
+        case Start::Holding:
+            w.field->SetDecInch(30.25);
+            break;
+        }
+        QVERIFY(FocusBy(w, static_cast<Way>(way)));
+        TypeKeys(w.field, typed);
+        const QString shown = w.field->EditText();
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (std::isnan(inches)) {
+            QTRY_COMPARE(boxes.Boxes().size(), 1);
+            QTRY_VERIFY(w.field->hasFocus());
+            QCOMPARE(w.field->EditText(), shown);
+            return;
+        }
+        QTest::qWait(1);
+        QCOMPARE(boxes.Boxes().size(), 0);
+        QVERIFY(w.after->hasFocus());
+        QCOMPARE(w.field->DecInch(), inches);
+        // What the field shows reads back as what it holds: another field of
+        // the same format takes its text in as that length.
+        ProbedLorvan reader;
+        Configure(reader, mode, showFeet, roundTo);
+        reader.SetDecInch(12345);
+        reader.SetEditText(w.field->EditText());
+        reader.CommitText();
+        QCOMPARE(reader.DecInch(), inches);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TypingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "typing_test.moc"
