@@ -20,6 +20,21 @@ bool IsTab(const QKeyEvent& key) {
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+bool IsEquals(const QKeyEvent& key) {
+    // Shift is part of it on many layouts.
+    return key.text() == QStringLiteral("=") &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Nothing but blanks after `at` in `text`.
+bool OnlyBlanksAfter(const QString& text, int at) {
+    for (qsizetype i = at; i < text.size(); ++i) {
+        if (!text.at(i).isSpace())
+            return false;
+    }
+    return true;
+}
+
 // The keys the entry keeps from shortcuts of the window (a dialog's default
 // button, an action on Escape): they close the entry.
 bool IsClosingKey(const QKeyEvent& key) {
@@ -84,14 +99,10 @@ void TCalculatorEntry::ShowEcho(const QString& echo) {
         return;
     FEcho->setText(echo);
     PlaceEcho();
-    // The echo is what a screen reader is told of the entry.
-    if (echo == accessibleDescription())
-        return;
-    setAccessibleDescription(echo);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
+    // The echo is what a screen reader is told of the entry: a new
+    // description goes to the accessibility bus as it is set.
+    if (echo != accessibleDescription())
+        setAccessibleDescription(echo);
 }
 
 void TCalculatorEntry::PlaceEcho() {
@@ -136,6 +147,11 @@ void TCalculatorEntry::keyPressEvent(QKeyEvent* event) {
         Close(true);
     } else {
         QLineEdit::keyPressEvent(event);
+        // An `=` that ends the text asks for the result, as Return does; the
+        // reader takes the text with it. Anywhere else it stays a character
+        // the reader refuses.
+        if (IsEquals(*event) && !FClosed && OnlyBlanksAfter(text(), cursorPosition()))
+            platform::widgets::GuardedCall([this] { TakeIn(); });
     }
     // Nothing goes on to the field underneath: Up would step it, Return
     // or Escape close its cell.

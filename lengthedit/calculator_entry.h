@@ -1,8 +1,8 @@
 // TCalculatorEntry: the free-form entry a length field opens in its own place
 // when `=` is typed. The user works a length out there; a label beside it
 // echoes the result as the field would write it, or why it does not read.
-// Return hands the result to the field, Escape and leaving close it with
-// nothing changed.
+// Return, or an `=` typed at the end of the text, hands the result to the
+// field; Escape and leaving close it with nothing changed.
 #pragma once
 
 #include "lengthedit/table/calculator_reading.h"

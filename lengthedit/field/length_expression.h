@@ -26,7 +26,8 @@ inline constexpr double kLargestWorkedOutInches = 1e15;
 // without a unit counts in Bare (the field's own unit: inches, or feet in the
 // decimal feet mode) where a length is needed; with BareNumbers::Refused it
 // is refused ("a number needs a unit"). DecimalSeparator is the user's,
-// passed in; "." is always read as well. The grammar, how texts that could
+// passed in; "." is always read as well. One "=" may end the text, blanks
+// after it, as the user writes a sum out. The grammar, how texts that could
 // be read two ways are read, and the refusals are listed in the README
 // ("The calculator entry"). Never throws.
 LENGTHEDIT_EXPORT Result<double> EvaluateLengthExpression(std::string_view Utf8Text,

@@ -125,6 +125,16 @@ private:
         return P.Plain != '\0' && (P.Plain == '.' || P.Plain == FSeparator) ? P.Length : 0;
     }
 
+    bool OnlyBlanksFrom(std::size_t At) const {
+        while (At < FText.size()) {
+            const Piece P = PieceAt(At);
+            if (P.Plain != ' ')
+                return false;
+            At += P.Length;
+        }
+        return true;
+    }
+
     // True when any blank was skipped.
     bool SkipBlanks() {
         const std::size_t Start = FAt;
@@ -203,6 +213,15 @@ private:
         case '.':
             Push(Kind::FullStop, Blank);
             return std::nullopt;
+        case '=':
+            // One = at the end asks for the result, as Return does; blanks
+            // may follow it. Anywhere else it is no part of a calculation.
+            if (OnlyBlanksFrom(FAt)) {
+                FAt = FText.size();
+                return std::nullopt;
+            }
+            FAt -= P.Length;
+            return UnknownCharacter();
         default:
             FAt -= P.Length;
             return UnknownCharacter();

@@ -62,7 +62,11 @@ CalculatorReading ReadCalculatorText(std::string_view Utf8Text, const FieldForma
         EvaluateLengthExpression(Utf8Text, DecimalSeparator, BareUnitOf(Format));
     if (!result)
         return Refused(result.RefusalMessage());
-    const double rounded = RoundToSteps(*result, Format.RoundTo);
+    double rounded = RoundToSteps(*result, Format.RoundTo);
+    // A result that rounds to nothing goes in as zero, as it is echoed:
+    // without a sign.
+    if (rounded == 0.0)
+        rounded = 0.0;
     if (std::optional<std::string> why = LimitsRefusal(rounded, Limits, Format, DecimalSeparator))
         return Refused(std::move(*why));
     const std::optional<std::string> shown = TextShowingLength(rounded, Format);

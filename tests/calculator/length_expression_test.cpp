@@ -19,6 +19,9 @@ using lengthedit::kLongestExpression;
 constexpr BareNumbers kInches = BareNumbers::Inches;
 constexpr BareNumbers kFeet = BareNumbers::Feet;
 
+// The longest text read: a length and blanks up to kLongestExpression bytes.
+const std::string kLongestBlankText = "1\"" + std::string(kLongestExpression - 2, ' ');
+
 struct Worked {
     const char* Text;
     double Inches;
@@ -52,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         Worked{"5\u2032 6\u00BD\u2033", 66.5}, Worked{"5\u2019 6\u201D", 66.0},
         Worked{"\u22121\u2032 2\u00BC\u2033", -14.25}, Worked{"5\u00A0ft\u202F6\u00A0in", 66.0},
         Worked{"\u00BD\"", 0.5}, Worked{"5\u00BD'", 66.0}, Worked{"1/64\"", 0.015625},
-        Worked{"3/2\"", 1.5}, Worked{"0\"", 0.0}, Worked{"-0\"", -0.0},
+        Worked{"3/2\"", 1.5}, Worked{"0\"", 0.0}, Worked{"-0\"", -0.0}, Worked{"6 1\u20442\"", 6.5},
+        Worked{"5' 6 1\u20442", 66.5}, Worked{kLongestBlankText.c_str(), 1.0},
+        // A full stop after the whole entry, a fraction's last digit before it.
+        Worked{"6 1/2.", 6.5}, Worked{"5' 6 1/2.", 66.5}, Worked{"1/2.", 0.5},
+        // One = at the end, as a sum is written out.
+        Worked{"5' + 6\"=", 66.0}, Worked{"5' + 6\" = ", 66.0}, Worked{"6 1/2=", 6.5},
+        Worked{"5'6\".=", 66.0}, Worked{"(1' + 1') * 2 =", 48.0}, Worked{"5.5=", 66.0, '.', kFeet},
+        Worked{"1,5' =", 18.0, ','},
         // Feet and inches joined by a dash with no blank: one length.
         Worked{"5'-6\"", 66.0}, Worked{"1'-1-1/2\"", 13.5}, Worked{"4'-8 3/8\"", 56.375},
         Worked{"5'-6", 66.0}, Worked{"6-1/2\"", 6.5}, Worked{"6-1/2", 6.5},
@@ -134,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"5' / 0'", "division by zero"}, Refused{"1/0\"", "division by zero"},
         // Parentheses and operators.
         Refused{"(5' + 6\"", "missing )"}, Refused{"((1\")", "missing )"},
+        Refused{"(5' + 6\".", "missing )"}, Refused{"(5' + 6\" =", "missing )"},
         Refused{"5' + 6\")", "missing ("}, Refused{"5' +", "a length or number is missing"},
         Refused{"* 5'", "a length or number is missing"},
         Refused{"()", "a length or number is missing"},
@@ -153,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"\xff 5", "unknown character"},
         Refused{"6 3/2\"", "a fraction after a whole number must be less than 1"},
         Refused{"6-3/2\"", "a fraction after a whole number must be less than 1"},
+        Refused{"6 2/2\"", "a fraction after a whole number must be less than 1"},
+        Refused{"6 2\u20442\"", "a fraction after a whole number must be less than 1"},
+        // An = that does not end the text.
+        Refused{"5' = 6\"", "unknown character \"=\""}, Refused{"=5'", "unknown character \"=\""},
+        Refused{"5' + 6\"==", "unknown character \"=\""},
+        Refused{"5' + 6\"= .", "unknown character \"=\""}, Refused{"=", "nothing to work out"},
+        Refused{" = ", "nothing to work out"}, Refused{"5' + =", "a length or number is missing"},
         // Thousands, or a decimal comma, where either could be meant.
         Refused{"1,000'", "a \",\" before three digits may group thousands"},
         Refused{"1,5'", "\",\" is not the decimal separator"},
@@ -214,6 +232,25 @@ TEST_P(ReadsAsAPaste, ToTheSameLength) {
         }
     }
 }
+
+// What a paste refuses as no length the calculator refuses too.
+class RefusedAsAPasteIs : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedAsAPasteIs, Refused) {
+    for (const char Separator : {'.', ','}) {
+        for (const BareNumbers Bare : {kInches, kFeet}) {
+            EXPECT_FALSE(lengthedit::ReadLengthNotation(GetParam(), Separator, Bare).has_value())
+                << GetParam() << " under '" << Separator << "'";
+            const lengthedit::Result<double> Worked =
+                EvaluateLengthExpression(GetParam(), Separator, Bare);
+            EXPECT_FALSE(Worked) << GetParam() << " under '" << Separator << "': " << *Worked;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImproperFractions, RefusedAsAPasteIs,
+                         testing::Values("6 2/2\"", "6 3/2\"", "5' 6 4/4\"", "6-2/2\"",
+                                         "6 2\u20442\""));
 
 INSTANTIATE_TEST_SUITE_P(Notations, ReadsAsAPaste,
                          testing::Values("5' 6-1/2\"", "5'6 1/2\"", "5 ft 6 1/2 in", "66.5\"",

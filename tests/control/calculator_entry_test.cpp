@@ -13,11 +13,18 @@
 #include "platform/widgets/application.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -47,6 +54,36 @@ bool Closed(QWidget* field) {
 bool IsARefusal(const QString& echo) {
     return !echo.isEmpty() && !echo.startsWith("= ") && echo != lengthedit::kCalculatorHint;
 }
+
+// Records the description changes that reach the accessibility bus, by
+// the object they are of, while it lives.
+class DescriptionChanges {
+public:
+    DescriptionChanges() {
+        FOf().clear();
+        FPrevious = QAccessible::installUpdateHandler(&Record);
+    }
+    ~DescriptionChanges() { QAccessible::installUpdateHandler(FPrevious); }
+    DescriptionChanges(const DescriptionChanges&) = delete;
+    DescriptionChanges& operator=(const DescriptionChanges&) = delete;
+
+    // How many were of `object` (compared, never used: it may be gone).
+    int Of(const QObject* object) const {
+        return static_cast<int>(std::count(FOf().begin(), FOf().end(), object));
+    }
+
+private:
+    static std::vector<const QObject*>& FOf() {
+        static std::vector<const QObject*> of;
+        return of;
+    }
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            FOf().push_back(event->object());
+    }
+
+    QAccessible::UpdateHandler FPrevious = nullptr;
+};
 
 } // namespace
 
@@ -203,8 +240,7 @@ private slots:
         ControlWindow w;
         w.ShowWithFocus();
         // 13 inches: refused when the field is left.
-        w.field->setCursorPosition(7);
-        QTest::keyClicks(w.field, "13");
+        QTest::keyClicks(w.field, "0 13");
         QLineEdit* entry = OpenOver(w.field);
         QVERIFY(entry != nullptr);
         // Going into the entry is no leaving: no word yet.
@@ -277,27 +313,252 @@ private slots:
         QTest::keyClick(entry, Qt::Key_Up);
         QTest::keyClick(entry, Qt::Key_Down);
         QCOMPARE(w.field->DecInch(), 30.25);
-        // `=` in the entry is only a character.
+        // `=` before the end of the text is only a character.
+        QTest::keyClick(entry, Qt::Key_Home);
         QTest::keyClicks(entry, "=");
-        QCOMPARE(entry->text(), QString("1'="));
+        QCOMPARE(entry->text(), QString("=1'"));
         QVERIFY(entry->isVisible());
+        QCOMPARE(w.field->DecInch(), 30.25);
+    }
+
+    // Return, the keypad's Enter and an `=` that ends the text each take the
+    // result in, and leave the cursor at the end of the field's text.
+    void eachWayToTheResultTakesItIn_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<double>("inches");
+        const int plain = Qt::NoModifier;
+        QTest::newRow("Return") << 0 << "5' + 6\"" << int(Qt::Key_Return) << plain << 66.0;
+        QTest::newRow("keypad Enter")
+            << 0 << "5' + 6\"" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 66.0;
+        QTest::newRow("final =") << 0 << "5' + 6\"" << int(Qt::Key_Equal) << plain << 66.0;
+        QTest::newRow("final = after a blank")
+            << 0 << "5' + 6\" " << int(Qt::Key_Equal) << plain << 66.0;
+        QTest::newRow("final = after a full stop")
+            << 0 << "5' 6 1/2." << int(Qt::Key_Equal) << plain << 66.5;
+        QTest::newRow("final = in decimal inches")
+            << 1 << "60 + 6.5" << int(Qt::Key_Equal) << plain << 66.5;
+        QTest::newRow("final = in decimal feet")
+            << 2 << "5 + 0.5" << int(Qt::Key_Equal) << plain << 66.0;
+        QTest::newRow("keypad Enter in decimal feet")
+            << 2 << "5 + 0.5" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 66.0;
+    }
+    void eachWayToTheResultTakesItIn() {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(double, inches);
+        platform::ScopedDecimalSeparator regional('.');
+        BeepCounter beeps;
+        ControlWindow w;
+        w.field->SetMode(mode);
+        w.field->SetDecInch(12.0);
+        w.ShowWithFocus();
+        const std::string before = Shown(*w.field);
+        QLineEdit* entry = OpenOver(w.field);
+        QVERIFY(entry != nullptr);
+        QTest::keyClicks(entry, typed);
+        QVERIFY(EchoIn(w.window.get())->text().startsWith("= "));
+        QTest::keyClick(entry, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(Closed(w.field));
+        QCOMPARE(beeps.Beeps(), 0);
+        QCOMPARE(w.field->DecInch(), inches);
+        QCOMPARE(w.field->changes, 1);
+        QTRY_VERIFY(w.field->hasFocus());
+        QCOMPARE(w.field->cursorPosition(), static_cast<int>(Shown(*w.field).size()));
+        QVERIFY(!w.field->hasSelectedText());
+        // One edit, undone in one.
+        QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Shown(*w.field), before);
+        QCOMPARE(w.field->DecInch(), 12.0);
+    }
+
+    // An `=` that ends a text that does not read is refused as Return is: a
+    // beep, the entry open with what was typed, the echo as it was.
+    void aFinalEqualsOnARefusedTextKeepsTheEntryOpen() {
+        platform::ScopedDecimalSeparator regional('.');
+        BeepCounter beeps;
+        ControlWindow w;
+        w.field->SetDecInch(30.25);
+        w.ShowWithFocus();
+        QLineEdit* entry = OpenOver(w.field);
+        QVERIFY(entry != nullptr);
+        QTest::keyClicks(entry, "2' +");
+        const QString echoed = EchoIn(w.window.get())->text();
+        QVERIFY2(IsARefusal(echoed), qPrintable(echoed));
+        QTest::keyClick(entry, Qt::Key_Equal);
+        QCOMPARE(beeps.Beeps(), 1);
+        QVERIFY(entry->isVisible());
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(entry->text(), QString("2' +="));
+        QCOMPARE(EchoIn(w.window.get())->text(), echoed);
+        QCOMPARE(w.field->DecInch(), 30.25);
+        QCOMPARE(w.field->changes, 0);
+        // Mended before its `=`, the text reads, and Return takes it in.
+        QTest::keyClick(entry, Qt::Key_Left);
+        QTest::keyClicks(entry, " 1'");
+        QCOMPARE(entry->text(), QString("2' + 1'="));
+        QCOMPARE(EchoIn(w.window.get())->text(), QString("= 3' 0\"  (914.4 mm)"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(Closed(w.field));
+        QCOMPARE(w.field->DecInch(), 36.0);
+        QCOMPARE(beeps.Beeps(), 1);
+    }
+
+    // An `=` anywhere but at the end is a character the reader refuses.
+    void anEqualsBeforeTheEndIsRefused_data() {
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("in the middle") << 2 << "5'= + 6\"";
+        QTest::newRow("at the start") << 0 << "=5' + 6\"";
+        QTest::newRow("before the last mark") << 6 << "5' + 6=\"";
+    }
+    void anEqualsBeforeTheEndIsRefused() {
+        QFETCH(int, cursor);
+        QFETCH(QString, text);
+        platform::ScopedDecimalSeparator regional('.');
+        BeepCounter beeps;
+        ControlWindow w;
+        w.field->SetDecInch(30.25);
+        w.ShowWithFocus();
+        QLineEdit* entry = OpenOver(w.field);
+        QVERIFY(entry != nullptr);
+        QTest::keyClicks(entry, "5' + 6\"");
+        QTest::keyClick(entry, Qt::Key_Home);
+        for (int right = 0; right < cursor; ++right)
+            QTest::keyClick(entry, Qt::Key_Right);
+        QTest::keyClick(entry, Qt::Key_Equal);
+        QCOMPARE(entry->text(), text);
+        const QString refusal = "unknown character \"=\"";
+        QCOMPARE(EchoIn(w.window.get())->text(), refusal);
+        QCOMPARE(beeps.Beeps(), 0);
+        QVERIFY(entry->isVisible());
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(beeps.Beeps(), 1);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->text(), text);
+        QCOMPARE(EchoIn(w.window.get())->text(), refusal);
+        QCOMPARE(w.field->DecInch(), 30.25);
+        QCOMPARE(w.field->changes, 0);
+    }
+
+    // Each change of the echo reaches the accessibility bus once, as the
+    // entry's description; a key that leaves the echo as it was sends none.
+    void eachChangeOfTheEchoIsToldOnce() {
+        platform::ScopedDecimalSeparator regional('.');
+        BeepCounter beeps;
+        ControlWindow w;
+        w.ShowWithFocus();
+        DescriptionChanges described;
+        // Only an active bridge (a screen reader on the bus) passes events on;
+        // the offscreen platform has none.
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge is active on this platform");
+        QLineEdit* entry = OpenOver(w.field);
+        QVERIFY(entry != nullptr);
+        // The hint.
+        QCOMPARE(described.Of(entry), 1);
+        const QLabel* echo = EchoIn(w.window.get());
+        int changes = 1;
+        for (const char* typed : {"2", "'", " ", "+", " ", "3", "\"", " ", "*"}) {
+            const QString before = echo->text();
+            QTest::keyClicks(entry, typed);
+            QCOMPARE(entry->accessibleDescription(), echo->text());
+            if (echo->text() != before)
+                ++changes;
+            QVERIFY2(described.Of(entry) == changes, typed);
+        }
+        // The hint, then 2, 2', 2' +, 2' + 3 and 2' + 3" *: 2' + 3" is what
+        // 2' + 3 is, and the blanks change nothing.
+        QCOMPARE(changes, 6);
+        // Refused, the echo says so already: nothing new to tell.
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(beeps.Beeps(), 1);
+        QCOMPARE(described.Of(entry), changes);
+    }
+
+    // The entry's own menu takes the focus for a while: the entry stays open
+    // with its text, and takes it in afterwards.
+    void theEntrysOwnMenuKeepsItOpen() {
+        platform::ScopedDecimalSeparator regional('.');
+        ControlWindow w;
+        w.field->SetDecInch(30.25);
+        w.ShowWithFocus();
+        QPointer<QLineEdit> entry = OpenOver(w.field);
+        QVERIFY(entry);
+        QTest::keyClicks(entry, "1' + 1'");
+        const QPoint at = entry->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, entry->mapToGlobal(at));
+        QCoreApplication::sendEvent(entry, &menuKey);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(entry);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->text(), QString("1' + 1'"));
+        QVERIFY(EchoIn(w.window.get()) != nullptr && EchoIn(w.window.get())->isVisible());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(entry && entry->hasFocus());
+        QCOMPARE(entry->text(), QString("1' + 1'"));
+        QCOMPARE(w.field->changes, 0);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(Closed(w.field));
+        QCOMPARE(w.field->DecInch(), 24.0);
+    }
+
+    // Minimised, the window hides the entry with all the rest, as the
+    // system hides it; shown again, the entry is there with its text.
+    void aMinimisedWindowKeepsTheEntry() {
+        platform::ScopedDecimalSeparator regional('.');
+        ControlWindow w;
+        w.field->SetDecInch(30.25);
+        w.ShowWithFocus();
+        QPointer<QLineEdit> entry = OpenOver(w.field);
+        QVERIFY(entry);
+        QTest::keyClicks(entry, "1' + 1'");
+        w.window->showMinimized();
+        QTRY_VERIFY(w.window->isMinimized());
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QString("1' + 1'"));
+        w.window->showNormal();
+        w.window->activateWindow();
+        QApplication::setActiveWindow(w.window.get());
+        QTRY_VERIFY(entry && entry->isVisible() && entry->hasFocus());
+        QVERIFY(EchoIn(w.window.get()) != nullptr && EchoIn(w.window.get())->isVisible());
+        QCOMPARE(entry->text(), QString("1' + 1'"));
+        QCOMPARE(w.field->changes, 0);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(Closed(w.field));
+        QCOMPARE(w.field->DecInch(), 24.0);
     }
 
     void noEntryWhereNoLengthGoesIn_data() {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("mode");
-        QTest::newRow("read-only") << true << 0;
-        QTest::newRow("a mode that shows no length") << false << 5;
+        QTest::addColumn<int>("modifiers");
+        const int plain = Qt::NoModifier;
+        QTest::newRow("read-only") << true << 0 << plain;
+        QTest::newRow("a mode that shows no length") << false << 5 << plain;
+        // A command, not the character.
+        QTest::newRow("with Alt") << false << 0 << int(Qt::AltModifier);
+        QTest::newRow("with Ctrl") << false << 0 << int(Qt::ControlModifier);
+        QTest::newRow("with Alt in decimal feet") << false << 2 << int(Qt::AltModifier);
     }
     void noEntryWhereNoLengthGoesIn() {
         QFETCH(bool, readOnly);
         QFETCH(int, mode);
+        QFETCH(int, modifiers);
         ControlWindow w;
         w.field->SetDecInch(30.25);
         w.field->setReadOnly(readOnly);
         w.field->SetMode(mode);
         w.ShowWithFocus();
-        QTest::keyClick(w.field, '=');
+        QTest::keyClick(w.field, '=', Qt::KeyboardModifiers(modifiers));
         QVERIFY(EntryOver(w.field) == nullptr);
         QVERIFY(EchoIn(w.window.get()) == nullptr);
         QCOMPARE(w.field->DecInch(), 30.25);

@@ -27,7 +27,7 @@ constexpr double kDefaultMaximum = 120000.0;
 constexpr double kSixteenth = 1.0 / 16.0;
 
 // How a length comes into the field in a row of the table below.
-enum class Path { Typed, Pasted, StepUp, StepDown, WriteInches, WriteFeet };
+enum class Path { Typed, Pasted, StepUp, StepDown, WriteInches, WriteFeet, Calculated };
 
 // The message of the ELorvanError `write` throws; empty when it throws none.
 template <typename Write> QString RefusalOf(Write write) {
@@ -225,6 +225,22 @@ private slots:
         QTest::newRow("SetDecFt in decimal inches")
             << Path::WriteFeet << 1 << bottom << 96.0 << 12.0 << 0 << "9"
             << "The length must be at most 96\"." << 12.0;
+        // The calculator's result, refused with a beep and the entry left open.
+        QTest::newRow("calculated above")
+            << Path::Calculated << 0 << bottom << 96.0 << 12.0 << 0 << "8' + 1/16\""
+            << "beep" << 12.0;
+        QTest::newRow("calculated below")
+            << Path::Calculated << 0 << kSixteenth << top << 12.0 << 0 << "1/64\""
+            << "beep" << 12.0;
+        // Rounded first: 12.01 is 12 to the nearest sixteenth.
+        QTest::newRow("calculated rounds onto the maximum")
+            << Path::Calculated << 0 << bottom << 12.0 << 6.0 << 0 << "12.01\"" << QString()
+            << 12.0;
+        QTest::newRow("calculated in decimal inches rounds onto the maximum")
+            << Path::Calculated << 1 << bottom << 12.0 << 6.0 << 0 << "12.01" << QString() << 12.0;
+        QTest::newRow("calculated at the minimum")
+            << Path::Calculated << 0 << kSixteenth << top << 12.0 << 0 << "1/32\"" << QString()
+            << kSixteenth;
     }
     void everyWayInIsChecked() {
         QFETCH(Path, path);
@@ -278,6 +294,23 @@ private slots:
         case Path::WriteFeet:
             QCOMPARE(RefusalOf([&] { w.field->SetDecFt(entry.toDouble()); }), refusal);
             break;
+        case Path::Calculated: {
+            QTest::keyClick(w.field, '=');
+            auto* calculator =
+                w.field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(calculator != nullptr);
+            QTest::keyClicks(calculator, entry);
+            QTest::keyClick(calculator, Qt::Key_Return);
+            if (!refusal.isEmpty()) {
+                QVERIFY(calculator->isVisible());
+                QTest::keyClick(calculator, Qt::Key_Escape);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(w.field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) ==
+                    nullptr);
+            QTRY_VERIFY(w.field->hasFocus());
+            break;
+        }
         }
         QCOMPARE(w.field->DecInch(), taken);
         if (refusal == "beep") {
