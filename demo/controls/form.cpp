@@ -1,5 +1,6 @@
 #include "demo/controls/form.h"
 
+#include "demo/controls/field_heights.h"
 #include "demo/controls/form_scaling.h"
 
 #include <QEvent>
@@ -11,6 +12,8 @@ bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::Polish && !FScaled) {
         FScaled = true;
         ScaleForm(*this, FontScale(*this, FTextHeight));
+        // Scaled to the font, the fields get the height of their style too.
+        FitFieldHeights(*this);
     }
     return handled;
 }

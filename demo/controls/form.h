@@ -1,6 +1,8 @@
 // TForm: a top-level window built from a stored description. It opens at
 // its stored place and, shown with a font of another height than the one
-// it was laid out for, scales itself and its controls to fit.
+// it was laid out for, scales itself and its controls to fit; under a style
+// whose line edits are taller than the stored ones, it grows its fields to
+// that height (see FitFieldHeights).
 #pragma once
 
 #include <QWidget>
@@ -26,8 +28,9 @@ public:
     void SetTextHeight(int value) { FTextHeight = value; }
 
 protected:
-    // Scales the layout once, when the form is first polished (before it is
-    // first shown), so its own font and style are settled by then.
+    // Scales the layout and fits the fields once, when the form is first
+    // polished (before it is first shown), so its own font and style are
+    // settled by then.
     bool event(QEvent* event) override;
 
 private:

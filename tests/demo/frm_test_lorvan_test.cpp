@@ -17,7 +17,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -531,6 +533,26 @@ private slots:
         r.TypeWidth();
         r.Type(r.form->editLength, 3, "2");
         QCOMPARE(r.Results(), (QStringList{"432", "3", "18", "1.5"}));
+    }
+
+    // Under every style installed here, each field is as high as that
+    // style's line edits, and the form still has room for everything.
+    void fieldsFitEveryInstalledStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+    void fieldsFitEveryInstalledStyle() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        RunningForm r;
+        for (TMaskLorvan* field : {r.form->editWidth, r.form->editLength}) {
+            QVERIFY(field->height() >= field->sizeHint().height());
+            QVERIFY(field->height() >= field->minimumSizeHint().height());
+        }
+        VerifyNothingOverlaps(*r.form);
     }
 
     // Every caption shows whole in the font of this desktop: each control
