@@ -290,6 +290,9 @@ void TMaskLorvan::Change() {
 }
 
 void TMaskLorvan::KillFocus(QFocusEvent* event) {
+    // A part of a notch turned before the focus left is not carried over to
+    // the next time the field has it.
+    FWheelAngle = 0;
     // The calculator entry reports the leaving when the user leaves it.
     if (CalculatorTakesFocus()) {
         InheritedKillFocus(event);

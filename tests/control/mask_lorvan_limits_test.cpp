@@ -439,6 +439,27 @@ private slots:
         QCOMPARE(s.Scrolled(), 0);
     }
 
+    // Half a notch, then the focus goes and comes back: the half is not
+    // kept for the next turn.
+    void aHalfTurnDoesNotOutlastTheFocus() {
+        ScrolledField s;
+        s.field->SetDecInch(12.0);
+        s.Focus(s.field);
+        s.field->setCursorPosition(kInchSlot);
+        QVERIFY(Turn(s.field, QPoint(0, 60)));
+        QCOMPARE(s.field->DecInch(), 12.0);
+        s.Focus(s.plain);
+        QVERIFY(!s.field->hasFocus());
+        s.Focus(s.field);
+        s.field->setCursorPosition(kInchSlot);
+        QVERIFY(Turn(s.field, QPoint(0, 60)));
+        QCOMPARE(s.field->DecInch(), 12.0);
+        // A half more makes the notch.
+        QVERIFY(Turn(s.field, QPoint(0, 60)));
+        QCOMPARE(s.field->DecInch(), 13.0);
+        QCOMPARE(s.Scrolled(), 0);
+    }
+
     void wheelStepBeyondABoundBeeps() {
         BeepCounter beeps;
         ScrolledField s;
