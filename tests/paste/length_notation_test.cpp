@@ -20,6 +20,11 @@ void PrintTo(const NotationCase& c, std::ostream* os) {
 
 class ReadsALength : public testing::TestWithParam<NotationCase> {};
 
+// 1" and blanks, 256 bytes in all, as long as the calculator reads, and one
+// byte more.
+const std::string kInchAndBlanks256 = "1\"" + std::string(254, ' ');
+const std::string kInchAndBlanks257 = kInchAndBlanks256 + ' ';
+
 TEST_P(ReadsALength, GivesTheExactLengthInInches) {
     const NotationCase& c = GetParam();
     const std::optional<double> inches = ReadLengthNotation(c.text);
@@ -40,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"5\u2032 6\u00BD\u2033", 66.5},
         NotationCase{"\u22121\u2032 2\u00BC\u2033", -14.25},
         NotationCase{"6\u20131\u20442\u2033", 6.5}, NotationCase{"5\u00A0ft\u202F6\u00A0in", 66.0},
+        NotationCase{"6 1\u20442\"", 6.5}, NotationCase{"1\u20444\"", 0.25},
+        NotationCase{"5' 6 1 \u2044 2\"", 66.5},
         // Fractions not in lowest terms, alone and after a whole number.
         NotationCase{"4/8\"", 0.5}, NotationCase{"6 4/8\"", 6.5}, NotationCase{"3/2\"", 1.5},
         NotationCase{"1/64\"", 0.015625}, NotationCase{"6 3 / 32\"", 6.09375},
@@ -84,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"5m", 25000.0 / 127.0}, NotationCase{"1 mm", 5.0 / 127.0},
         NotationCase{"1/2 m", 2500.0 / 127.0}, NotationCase{"304.8 mm.", 12.0},
         NotationCase{"3048 mm", 120.0}, NotationCase{"5\u00BD m", 27500.0 / 127.0},
-        NotationCase{"1676.4\u00A0mm\n", 66.0}));
+        NotationCase{"1676.4\u00A0mm\n", 66.0},
+        // However many blanks follow: the reader has no bound of its own.
+        NotationCase{kInchAndBlanks256.c_str(), 1.0},
+        NotationCase{kInchAndBlanks257.c_str(), 1.0}));
 
 class IsNoLength : public testing::TestWithParam<const char*> {};
 
@@ -106,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Thousands, or a decimal comma: refused.
                     "1,000'", "66,5\"", "1,5 in",
                     // A fraction that is not proper after a whole number.
-                    "5 2/2\"", "5' 6 4/4\"",
+                    "5 2/2\"", "5' 6 4/4\"", "6 2/2\"", "6 2\u20442\"", "6 3\u20442\"",
                     // Tabs and line breaks part cells and lines: only one line
                     // break at the very end may stay.
                     "6'\t2", "12'\n4", "1.041667'\t1", "\t-6\"", "5'\t", "\n5'", "5'\n\n", "5'\r",

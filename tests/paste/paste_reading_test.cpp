@@ -117,13 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedWithoutFeet,
                              InchFractionPaste{"99 1/16\"", 16, "    99  1/16"},
                              InchFractionPaste{"9999' 11 15/16\"", 16, "119999 15/16"},
                              InchFractionPaste{"1/3\"", 3, "     0  1/ 3"},
+                             // At the ends of what six places of inches hold, a
+                             // fraction alone, and one below zero.
+                             InchFractionPaste{"119999 15/16\"", 16, "119999 15/16"},
+                             InchFractionPaste{"119999 31/32\"", 32, "119999 31/32"},
+                             InchFractionPaste{"-11999 15/16\"", 16, "-11999 15/16"},
+                             InchFractionPaste{"-999' 11 31/32\"", 32, "-11999 31/32"},
+                             InchFractionPaste{"1/2\"", 16, "     0  1/ 2"},
+                             InchFractionPaste{"1/16\"", 16, "     0  1/16"},
+                             InchFractionPaste{"-1/2\"", 16, "    -0  1/ 2"},
+                             InchFractionPaste{"-6 1/2\"", 16, "    -6  1/ 2"},
+                             InchFractionPaste{"-1/32\"", 32, "    -0  1/32"},
+                             // A metric length goes to the grid, as with feet.
+                             InchFractionPaste{"1200 mm", 16, "    47  1/ 4"},
+                             InchFractionPaste{"-1 cm", 8, "    -0  3/ 8"},
                              // The field's own display, and one it would refuse, position by
                              // position, to be reported on leaving.
                              InchFractionPaste{"   -66  1/ 2", 16, "   -66  1/ 2"},
                              InchFractionPaste{"    99 17/16", 16, "____99 17/16"},
                              InchFractionPaste{"999999  0/ 0", 16, "999999 _0/_0"},
+                             InchFractionPaste{"120000  0/ 0", 16, "120000 _0/_0"},
+                             InchFractionPaste{"-12000  0/ 0", 16, "-12000 _0/_0"},
+                             // Displays at the ends, and of fractions alone, read back.
+                             InchFractionPaste{"119999 15/16", 16, "119999 15/16"},
+                             InchFractionPaste{"-11999 15/16", 16, "-11999 15/16"},
+                             InchFractionPaste{"    -0  1/ 2", 16, "    -0  1/ 2"},
+                             InchFractionPaste{"     0  1/ 2", 16, "     0  1/ 2"},
+                             InchFractionPaste{"       15/16", 16, "     0 15/16"},
                              // Lengths the field cannot show or hold, and texts of no layout.
                              InchFractionPaste{"10000'", 16, nullptr},
+                             InchFractionPaste{"120000\"", 16, nullptr},
+                             InchFractionPaste{"-12000\"", 16, nullptr},
+                             InchFractionPaste{"-11999 31/32\"", 16, nullptr},
                              InchFractionPaste{"1/3\"", 16, nullptr},
                              InchFractionPaste{"    99 1x/16", 16, nullptr},
                              InchFractionPaste{"   5 -  6  1/ 2", 16, nullptr}));

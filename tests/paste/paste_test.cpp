@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("quotes") << 0 << 16 << point
                                 << QString::fromUtf8("\u22121\u2019 2 1/4\u201D")
                                 << "  -1 -  2  1/ 4" << -14.25;
+        QTest::newRow("fraction slash")
+            << 0 << 16 << point << QString::fromUtf8("6 1\u20442\"") << "   0 -  6  1/ 2" << 6.5;
         QTest::newRow("4/8 reduced") << 0 << 16 << point << "6 4/8\""
                                      << "   0 -  6  1/ 2" << 6.5;
         QTest::newRow("32nds kept exactly") << 0 << 16 << point << "3/32\""
