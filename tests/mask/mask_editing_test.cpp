@@ -422,6 +422,11 @@ const KeysCase kKeysCases[] = {
     KeysCase{"SecondSpaceAfterFilledFeetSkips", kFeetInch, "1000  6", "1000 -    6 /  ", 0},
     KeysCase{"SpaceAfterTheLastPartIsRefused", kFeetInch, "12 11 15/16 ", "12   - 11 15/16", 1},
     KeysCase{"DigitAfterAMoveIsTyped", kFeetInch, "10005", "1000 - 5    /  ", 0},
+    // A key that changes nothing, not even the cursor, leaves the move as it
+    // was: the separator after it still belongs to the move.
+    KeysCase{"RefusedKeyAfterFilledInches", kFeetInch, "0 11x 1/4", "0    - 11 1 /4 ", 1},
+    KeysCase{"RefusedKeysAfterFilledFeet", kFeetInch, "1000x+ 6 1/2", "1000 - 6  1 /2 ", 2},
+    KeysCase{"RefusedKeyBetweenTheSeparators", kFeetInch, "1000 x- 6", "1000 - 6    /  ", 1},
     // The user's own cursor moves and edits forget the move.
     KeysCase{"CursorMovedBackAndForth", kFeetInch, "0 11<> 1/4", "0    - 11   /14", 1},
     KeysCase{"UndoneAndRedone", kFeetInch, "1000UR 6", "1000 -    6 /  ", 0}};
@@ -556,5 +561,54 @@ TEST(AfterAutomaticMove, ASelectionIsNotWhereTheMoveLeftTheCursor) {
     // A space over a selection blanks it and moves on, as without a move.
     EXPECT_EQ(engine.Type({10, 2}, " ").selection.start, 13u);
 }
+
+// Keys typed after a move: only at the cursor the move left, with nothing
+// selected, does a separator belong to the move; anywhere else it is the
+// user's own.
+struct AfterAMove {
+    const char* name;
+    const char* first; // typed over the whole field, ending in a move
+    Selection selection;
+    const char* typed;
+    // Expected:
+    bool accepted;
+    std::size_t cursor;
+    const char* text;
+};
+
+void PrintTo(const AfterAMove& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TypedAfterAMove : public testing::TestWithParam<AfterAMove> {};
+
+TEST_P(TypedAfterAMove, BelongsToTheMoveOnlyAtItsCursor) {
+    const AfterAMove& c = GetParam();
+    MaskEngine engine;
+    engine.SetEditMask(kFeetInch);
+    ASSERT_TRUE(engine.Type({0, 15}, c.first).accepted);
+    const Outcome outcome = engine.Type(c.selection, c.typed);
+    EXPECT_EQ(outcome.accepted, c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(outcome.selection.start, c.cursor);
+    }
+    EXPECT_EQ(engine.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, TypedAfterAMove,
+    testing::Values(
+        // At the move's cursor: taken by the move, nothing changes.
+        AfterAMove{"SpaceAtTheCursor", "0 11", {10, 0}, " ", true, 10, "0    - 11   /  "},
+        AfterAMove{"DashAtTheCursor", "1000", {7, 0}, "-", true, 7, "1000 -      /  "},
+        // A selection, even one from the move's cursor, blanks and moves on.
+        AfterAMove{"SlashOverASelection", "0 11", {10, 2}, "/", true, 13, "0    - 11   /  "},
+        AfterAMove{"SpaceOverTheFeetsCursor", "1000", {7, 2}, " ", true, 10, "1000 -      /  "},
+        AfterAMove{"SlashOverTheInches", "1000", {7, 2}, "/", true, 13, "1000 -      /  "},
+        // Elsewhere, the separator is the user's own.
+        AfterAMove{"SlashBeforeTheCursor", "0 11", {7, 0}, "/", true, 13, "0    - 11   /  "},
+        AfterAMove{"SlashInTheFeet", "1000", {1, 0}, "/", true, 13, "1000 -      /  "},
+        AfterAMove{"SpaceInTheLastPart", "0 11", {13, 0}, " ", false, 0, "0    - 11   /  "}),
+    [](const testing::TestParamInfo<AfterAMove>& info) { return std::string(info.param.name); });
 
 } // namespace
