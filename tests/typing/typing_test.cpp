@@ -5,6 +5,7 @@
 #include "beep_counter.h"
 #include "control_fixture.h"
 #include "message_box_watcher.h"
+#include "typed_texts.h"
 
 #include "lengthedit/mask_lorvan.h"
 #include "platform/regional_settings.h"
@@ -21,8 +22,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
 
 // The form's stored text, as the area program's fields start.
 const char* const kStoredText = "     -    0 / 0";
@@ -59,24 +58,6 @@ void Configure(TMaskLorvan& field, int mode, bool showFeet, int roundTo) {
     field.SetRoundTo(roundTo);
     field.SetShowFeet(showFeet);
     field.SetMode(mode);
-}
-
-// Each character as the key event that types it.
-void TypeKeys(QWidget* widget, const QString& text) {
-    for (const auto code : text.toUcs4()) {
-        const char32_t c = static_cast<char32_t>(code);
-        const QString key = QString::fromUcs4(&c, 1);
-        Qt::Key qtKey = Qt::Key_unknown;
-        if (c >= U'0' && c <= U'9')
-            qtKey = static_cast<Qt::Key>(Qt::Key_0 + (c - U'0'));
-        else if (c == U' ')
-            qtKey = Qt::Key_Space;
-        else if (c == U'-')
-            qtKey = Qt::Key_Minus;
-        else if (c == U'/')
-            qtKey = Qt::Key_Slash;
-        QTest::sendKeyEvent(QTest::Click, widget, qtKey, key, Qt::NoModifier);
-    }
 }
 
 void Activate(QWidget* window) {
@@ -177,60 +158,13 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("way");
 
-        struct Text {
-            const char* typed;
-            int mode;
-            bool showFeet;
-            int roundTo;
-            char separator;
-            double inches;
-        };
-        // clang-format off
-        const Text texts[] = {
-            {"12'6\"", 0, true, 16, '.', 150},
-            {"5'6", 0, true, 16, '.', 66},
-            {"12\u20326\u2033", 0, true, 16, '.', 150},
-            {"6\"", 0, true, 16, '.', 6},
-            {"66\"", 0, true, 16, '.', 66},
-            {"6\u00BD\"", 0, true, 16, '.', 6.5},
-            {"6 1/2\"", 0, true, 16, '.', 6.5},
-            {"7 1/4\"", 0, true, 16, '.', 7.25},
-            {"12-6-1/2", 0, true, 16, '.', 150.5},
-            {"5' 6-1/2\"", 0, true, 16, '.', 66.5},
-            {"1' 1-1/2\"", 0, true, 16, '.', 13.5},
-            {"66.5\"", 0, true, 16, '.', 66.5},
-            {"5.5'", 0, true, 16, '.', 66},
-            {"5' 6.5\"", 0, true, 16, '.', 66.5},
-            {"5 ft 6 in", 0, true, 16, '.', 66},
-            {"5' 6\u00BD\"", 0, true, 16, '.', 66.5},
-            {"-6 1/2\"", 0, true, 16, '.', -6.5},
-            {"5 6 1/2", 0, true, 16, '.', 66.5},
-            {"0 11 1/4", 0, true, 16, '.', 11.25},
-            {"5 6 17/32", 0, true, 32, '.', 66 + 17.0 / 32},
-            {"9999 11 15/16", 0, true, 16, '.', 9999 * 12 + 11.9375},
-            {"-999 11 15/16", 0, true, 16, '.', -(999 * 12 + 11.9375)},
-            {"1 1/3", 0, true, 3, '.', 1 + 1.0 / 3},
-            {"66.5", 0, true, 16, '.', kRefused},
-            {"5 13", 0, true, 16, '.', kRefused},
-            {"66 1/2", 0, false, 16, '.', 66.5},
-            {"66-1/2", 0, false, 16, '.', 66.5},
-            {"5'6\"", 0, false, 16, '.', 66},
-            {"66.5", 1, true, 16, '.', 66.5},
-            {"66.5", 1, true, 16, ',', 66.5},
-            {"66,5", 1, true, 16, ',', 66.5},
-            {"-0.01", 1, true, 16, '.', 0},
-            {"5'", 1, true, 16, '.', 60},
-            {"5.5", 2, true, 16, '.', 66},
-            {"66,5\"", 0, true, 16, ',', 66.5},
-        };
-        // clang-format on
         const Start starts[] = {Start::Fresh, Start::StoredText, Start::Zero, Start::Holding};
         const Way ways[] = {Way::Tab,        Way::ShiftTab,    Way::Shortcut, Way::Activation,
                             Way::ClickStart, Way::ClickMiddle, Way::ClickEnd, Way::CtrlA};
         const char* const startNames[] = {"fresh", "stored", "zero", "holding"};
         const char* const wayNames[] = {"tab",    "backtab", "shortcut", "activation",
                                         "click0", "click1",  "click2",   "ctrl+a"};
-        for (const Text& t : texts) {
+        for (const TypedText& t : kTypedTexts) {
             for (const Start start : starts) {
                 // The stored text is the feet-inch template's.
                 if (start == Start::StoredText && (t.mode != 0 || !t.showFeet))
