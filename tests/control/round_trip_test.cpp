@@ -158,6 +158,49 @@ private slots:
         }
     }
 
+    // A written length typed key by key over the whole of a field holding
+    // another length, then the field left: the very length it writes, in
+    // every mode, under either separator.
+    void writtenLengthsTypedKeyByKeyComeBack() {
+        std::mt19937_64 random(20261218);
+        std::uniform_real_distribution<double> length(-999 * 12 - 11.0, 9999 * 12 + 11.0);
+        std::uniform_real_distribution<double> small(-12.0, 12.0);
+        for (char separator : {'.', ','}) {
+            platform::ScopedDecimalSeparator regional(separator);
+            ControlWindow w;
+            w.ShowWithFocus();
+            for (int roundTo : {1, 3, 8, 16, 32, 99}) {
+                w.field->SetRoundTo(roundTo);
+                for (const auto& shown : kShown) {
+                    w.field->SetMode(shown.mode);
+                    w.field->SetShowFeet(shown.showFeet);
+                    for (int i = 0; i < 40; ++i) {
+                        const double inches = lengthedit::RoundToSteps(
+                            i % 3 == 0 ? small(random) : length(random), roundTo);
+                        const std::optional<std::string> written = lengthedit::WriteLength(
+                            inches, shown.mode, roundTo, separator, shown.showFeet);
+                        QVERIFY(written.has_value());
+                        const QString text = QString::fromLatin1(written->c_str());
+                        w.field->SetDecInch(inches < 0 ? inches + 1.0 : inches - 1.0);
+                        w.field->setFocus(Qt::OtherFocusReason);
+                        w.field->selectAll();
+                        QTest::keyClicks(w.field, text);
+                        // Leaving takes it in.
+                        w.plain->setFocus(Qt::TabFocusReason);
+                        if (!SameLength(w.field->DecInch(), inches))
+                            QFAIL(qPrintable(QString("%1 (%2 in at 1/%3) typed came back as %4 "
+                                                     "in mode %5")
+                                                 .arg(text)
+                                                 .arg(inches, 0, 'g', 17)
+                                                 .arg(roundTo)
+                                                 .arg(w.field->DecInch(), 0, 'g', 17)
+                                                 .arg(QString::fromLatin1(shown.name))));
+                    }
+                }
+            }
+        }
+    }
+
 private:
     // Types `text` into the calculator of a field holding another length and
     // takes it in: whether the field then holds `inches`.
