@@ -870,6 +870,73 @@ private slots:
         QCOMPARE(table.At("stile", kLengthColumn), 24.0);
     }
 
+    // A selection made from one cell to another, whichever way: a grid goes
+    // from its top-left cell, a single length into the current cell.
+    void pasteOntoASelectionFromCellToCell_data() {
+        QTest::addColumn<QString>("from"); // the name of the row clicked first
+        QTest::addColumn<int>("fromColumn");
+        QTest::addColumn<QString>("to"); // then Shift+clicked: the current cell
+        QTest::addColumn<int>("toColumn");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QList<double>>("lengths"); // rail, shim, stile, top
+        QTest::addColumn<QList<double>>("widths");
+        const QList<double> lengths = {66.5, -3.0, 8.0, 120.0};
+        const QList<double> widths = {1.0, 2.0, 3.0, 4.0};
+        QTest::newRow("two cells, current on the right")
+            << "rail" << kLengthColumn << "rail" << kWidthColumn << "1'\t2\""
+            << QList<double>{12.0, -3.0, 8.0, 120.0} << QList<double>{2.0, 2.0, 3.0, 4.0};
+        QTest::newRow("two cells, current on the left")
+            << "rail" << kWidthColumn << "rail" << kLengthColumn << "1'\t2\""
+            << QList<double>{12.0, -3.0, 8.0, 120.0} << QList<double>{2.0, 2.0, 3.0, 4.0};
+        QTest::newRow("a block, current at the bottom right")
+            << "shim" << kLengthColumn << "stile" << kWidthColumn << "1'\t1\"\n2'\t2\""
+            << QList<double>{66.5, 12.0, 24.0, 120.0} << QList<double>{1.0, 1.0, 2.0, 4.0};
+        QTest::newRow("a block, current at the bottom left")
+            << "shim" << kWidthColumn << "stile" << kLengthColumn << "1'\t1\"\n2'\t2\""
+            << QList<double>{66.5, 12.0, 24.0, 120.0} << QList<double>{1.0, 1.0, 2.0, 4.0};
+        QTest::newRow("a block, current at the top right")
+            << "stile" << kLengthColumn << "shim" << kWidthColumn << "1'\t1\"\n2'\t2\""
+            << QList<double>{66.5, 12.0, 24.0, 120.0} << QList<double>{1.0, 1.0, 2.0, 4.0};
+        QTest::newRow("one length into the current cell on the right")
+            << "rail" << kLengthColumn << "rail" << kWidthColumn << "3\"" << lengths
+            << QList<double>{3.0, 2.0, 3.0, 4.0};
+        // Three wide from the left-hand cell, the grid reaches the quantity:
+        // refused.
+        QTest::newRow("three wide, current on the right")
+            << "rail" << kLengthColumn << "rail" << kWidthColumn << "1'\t2\"\t3\"" << lengths
+            << widths;
+    }
+    void pasteOntoASelectionFromCellToCell() {
+        QFETCH(QString, from);
+        QFETCH(int, fromColumn);
+        QFETCH(QString, to);
+        QFETCH(int, toColumn);
+        QFETCH(QString, pasted);
+        QFETCH(QList<double>, lengths);
+        QFETCH(QList<double>, widths);
+        BeepCounter beeps;
+        LengthTable table;
+        table.AddWidthsAndQuantities();
+        table.Click(table.Cell(table.RowOf(from.toLatin1().constData()), fromColumn));
+        const QModelIndex current = table.Cell(table.RowOf(to.toLatin1().constData()), toColumn);
+        table.Click(current, Qt::ShiftModifier);
+        QCOMPARE(table.view.currentIndex(), current);
+        table.Paste(pasted);
+        const char* names[] = {"rail", "shim", "stile", "top"};
+        QList<double> lengthsAfter;
+        QList<double> widthsAfter;
+        for (const char* name : names) {
+            lengthsAfter.append(table.At(name, kLengthColumn));
+            widthsAfter.append(table.At(name, kWidthColumn));
+        }
+        QCOMPARE(lengthsAfter, lengths);
+        QCOMPARE(widthsAfter, widths);
+        const bool refused = lengths == QList<double>{66.5, -3.0, 8.0, 120.0} &&
+                             widths == QList<double>{1.0, 2.0, 3.0, 4.0};
+        QCOMPARE(beeps.Beeps(), refused ? 1 : 0);
+        QCOMPARE(table.At("rail", kQuantityColumn), 1.0);
+    }
+
     void gridPasteOverAHiddenRowIsRefused() {
         BeepCounter beeps;
         LengthTable table;
