@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -47,6 +48,10 @@ FieldFormat DecimalInches(int roundTo = 16) {
 }
 FieldFormat DecimalFeet(int roundTo = 16) {
     return {2, roundTo, true, true};
+}
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.typed << ")";
 }
 
 std::string PrintName(const testing::TestParamInfo<TypedCase>& info) {
@@ -194,6 +199,10 @@ struct RefusedKey {
     const char* typed; // the last character is refused
     FieldFormat format;
 };
+
+void PrintTo(const RefusedKey& c, std::ostream* out) {
+    *out << c.name << " (" << c.typed << ")";
+}
 
 class RefusedKeyTest : public testing::TestWithParam<RefusedKey> {};
 

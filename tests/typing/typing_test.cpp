@@ -248,10 +248,90 @@ private slots:
     }
 };
 
+// Keys typed into a length the field holds, at a place the user chose:
+// they overwrite from there, and what the field then shows is what it holds.
+class InPlaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editsInPlace_data() {
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected"); // characters selected with Shift+Right
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("inches"); // the field holds 66.5: "   5 -  6  1/ 2"
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("inches selected, typed over") << 7 << 2 << "10" << 70.5 << 0;
+        QTest::newRow("inches overwritten") << 7 << 0 << "10" << 70.5 << 0;
+        QTest::newRow("feet selected, typed over") << 0 << 4 << "12" << 150.5 << 0;
+        QTest::newRow("numerator selected") << 10 << 2 << "3" << 66.5 << 0; // 3/2 refused
+        QTest::newRow("denominator selected") << 13 << 2 << "4" << 66.25 << 0;
+        QTest::newRow("a mark in place") << 7 << 0 << "\"" << 66.5 << 1;
+        QTest::newRow("a mark over a selection") << 7 << 2 << "'" << 66.5 << 1;
+    }
+
+    void editsInPlace() {
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        QFETCH(QString, keys);
+        QFETCH(double, inches);
+        QFETCH(int, beeps);
+        const platform::ScopedDecimalSeparator point('.');
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->SetDecInch(66.5);
+        const QString before = w.field->EditText();
+        w.field->setCursorPosition(cursor);
+        for (int i = 0; i < selected; ++i)
+            QTest::keyClick(w.field, Qt::Key_Right, Qt::ShiftModifier);
+        BeepCounter beeper;
+        QTest::keyClicks(w.field, keys);
+        QCOMPARE(beeper.Beeps(), beeps);
+        if (beeps > 0)
+            QCOMPARE(w.field->EditText(), before);
+        QCOMPARE(w.field->DecInch(), inches);
+        // The parts not selected are as they were.
+        if (selected > 0) {
+            const QString after = w.field->EditText();
+            QCOMPARE(after.left(cursor), before.left(cursor));
+            QCOMPARE(after.mid(cursor + selected), before.mid(cursor + selected));
+        }
+    }
+
+    // Backspace takes back the last key of an entry, and the entry goes on.
+    void backspaceTakesBackAKey() {
+        const platform::ScopedDecimalSeparator point('.');
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->selectAll();
+        QTest::keyClicks(w.field, "12'7");
+        QTest::keyClick(w.field, Qt::Key_Backspace);
+        QTest::keyClicks(w.field, "6\"");
+        w.plain->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w.field->DecInch(), 150.0);
+    }
+
+    // A key that moves the cursor ends the entry, even when another brings
+    // the cursor back: the keys after it overwrite in place.
+    void aCursorMoveEndsTheEntry() {
+        const platform::ScopedDecimalSeparator point('.');
+        ControlWindow w;
+        w.ShowWithFocus();
+        w.field->selectAll();
+        QTest::keyClicks(w.field, "5'");
+        QTest::keyClick(w.field, Qt::Key_Left);
+        QTest::keyClick(w.field, Qt::Key_Right);
+        BeepCounter beeper;
+        QTest::keyClicks(w.field, "\"");
+        QCOMPARE(beeper.Beeps(), 1);
+        QCOMPARE(w.field->DecInch(), 60.0);
+    }
+};
+
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    TypingTest test;
-    return QTest::qExec(&test, argc, argv);
+    TypingTest typing;
+    InPlaceTest inPlace;
+    return QTest::qExec(&typing, argc, argv) | QTest::qExec(&inPlace, argc, argv);
 }
 
 #include "typing_test.moc"
