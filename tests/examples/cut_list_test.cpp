@@ -651,6 +651,56 @@ private slots:
         QVERIFY(boxes.Boxes().isEmpty());
     }
 
+    // What comes before a list is opened leaves nothing to undo or redo in
+    // it: the list saved a moment ago, or another one.
+    void openedListHasNothingToUndo_data() {
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("newListFirst");
+        QTest::addColumn<bool>("undoneToTheSaved");
+        QTest::newRow("the file right after saving it") << true << false << false;
+        QTest::newRow("another file right after saving") << false << false << false;
+        QTest::newRow("after a new list") << true << true << false;
+        QTest::newRow("after undoing back to the saved list") << true << false << true;
+        QTest::newRow("another file after undoing back") << false << false << true;
+    }
+    void openedListHasNothingToUndo() {
+        QFETCH(bool, sameFile);
+        QFETCH(bool, newListFirst);
+        QFETCH(bool, undoneToTheSaved);
+        QTemporaryDir folder;
+        const QString mine = folder.filePath("mine.csv");
+        const QString other = folder.filePath("other.csv");
+        WriteFile(other, "Name,Width,Length,Quantity\r\nTop,1',3',1\r\n");
+        MessageBoxWatcher boxes;
+        RunningCutList list;
+        list.form->AddPiece("Shelf", 11.25, 34.5, 4);
+        list.form->AddPiece("Side", 11.25, 72.0, 2);
+        QVERIFY(list.form->SaveFile(mine));
+        if (undoneToTheSaved) {
+            list.form->AddPiece("Spare", 1.0, 2.0, 1);
+            QVERIFY(list.form->isWindowModified());
+            list.form->undoStack->undo();
+            QVERIFY(list.form->undoStack->canRedo());
+        }
+        QVERIFY(list.Steps() > 0);
+        QVERIFY(!list.form->isWindowModified());
+        if (newListFirst)
+            QVERIFY(list.form->NewList());
+
+        QVERIFY(list.form->OpenFile(sameFile ? mine : other));
+        QCOMPARE(list.Rows(), sameFile ? 2 : 1);
+        QCOMPARE(list.Steps(), 0);
+        QVERIFY(!list.form->undoStack->canUndo());
+        QVERIFY(!list.form->undoStack->canRedo());
+        QVERIFY(!list.form->isWindowModified());
+        QCOMPARE(list.form->FilePath(), sameFile ? mine : other);
+        // Ctrl+Z has nothing to take back.
+        list.Click(list.Cell(0, TfrmCutList::kName));
+        list.Keys(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(list.Rows(), sameFile ? 2 : 1);
+        QVERIFY(boxes.Boxes().isEmpty());
+    }
+
     void brokenFileIsRefusedWithNothingChanged_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("message");
