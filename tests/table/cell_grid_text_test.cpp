@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"CR LF rows", "1'\r\n2'\r3'", {{"1'"}, {"2'"}, {"3'"}}},
                     SplitCase{"a grid", "a\t1'\nb\t2'\n", {{"a", "1'"}, {"b", "2'"}}},
                     SplitCase{"ragged", "a\nb\t\t", {{"a"}, {"b", "", ""}}},
-                    SplitCase{"a line break first", "\n5'", {{""}, {"5'"}}}));
+                    SplitCase{"a line break first", "\n5'", {{""}, {"5'"}}},
+                    SplitCase{"a trailing CR", "5'\r", {{"5'"}}},
+                    SplitCase{"a tab alone", "\t", {{"", ""}}},
+                    SplitCase{"CR LF, then LF", "1'\r\n\n", {{"1'"}, {""}}},
+                    SplitCase{"LF CR is two breaks", "1'\n\r2'", {{"1'"}, {""}, {"2'"}}},
+                    SplitCase{"an empty row between", "1'\n\n2'", {{"1'"}, {""}, {"2'"}}},
+                    SplitCase{"CR CR LF", "1'\r\r\n2'", {{"1'"}, {""}, {"2'"}}}));
 
 // A copy splits back into the cells it was made of.
 TEST(SplitCellGrid, ReadsBackWhatCellGridTextWrote) {

@@ -138,16 +138,16 @@ TEST_P(ReadsBackAsWritten, TheRoundedLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, ReadsBackAsWritten,
-                         testing::Values(RoundTripCase{0, 1}, RoundTripCase{0, 10},
-                                         RoundTripCase{0, 16}, RoundTripCase{0, 32},
-                                         RoundTripCase{0, 64}, RoundTripCase{1, 16},
-                                         RoundTripCase{1, 32}, RoundTripCase{2, 16},
-                                         RoundTripCase{2, 64}, RoundTripCase{0, 3},
-                                         RoundTripCase{0, 49}, RoundTripCase{1, 49},
-                                         RoundTripCase{2, 49}, RoundTripCase{1, 99},
-                                         RoundTripCase{2, 7}, RoundTripCase{0, 16, false},
-                                         RoundTripCase{0, 3, false}, RoundTripCase{0, 99, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Grids, ReadsBackAsWritten,
+    testing::Values(RoundTripCase{0, 1}, RoundTripCase{0, 10}, RoundTripCase{0, 16},
+                    RoundTripCase{0, 32}, RoundTripCase{0, 64}, RoundTripCase{1, 16},
+                    RoundTripCase{1, 32}, RoundTripCase{2, 16}, RoundTripCase{2, 64},
+                    RoundTripCase{0, 3}, RoundTripCase{0, 49}, RoundTripCase{1, 49},
+                    RoundTripCase{2, 49}, RoundTripCase{1, 99}, RoundTripCase{2, 7},
+                    RoundTripCase{0, 16, false}, RoundTripCase{0, 3, false},
+                    RoundTripCase{0, 99, false}, RoundTripCase{0, 1, false},
+                    RoundTripCase{0, 32, false}, RoundTripCase{0, 12, false}));
 
 struct ReadCase {
     const char* text;
