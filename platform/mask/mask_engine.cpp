@@ -105,9 +105,10 @@ Outcome MaskEngine::Apply(Selection selection, Edit edit) {
 }
 
 Outcome MaskEngine::Undo() {
-    FMove.reset();
+    // With nothing to undo, a pending move stays, as after a refused key.
     if (FUndo.empty())
         return {};
+    FMove.reset();
     Step step = std::move(FUndo.back());
     FUndo.pop_back();
     FShown = step.before;
@@ -117,9 +118,10 @@ Outcome MaskEngine::Undo() {
 }
 
 Outcome MaskEngine::Redo() {
-    FMove.reset();
+    // With nothing to redo, a pending move stays, as after a refused key.
     if (FRedo.empty())
         return {};
+    FMove.reset();
     Step step = std::move(FRedo.back());
     FRedo.pop_back();
     FShown = step.after;

@@ -427,6 +427,8 @@ const KeysCase kKeysCases[] = {
     KeysCase{"RefusedKeyAfterFilledInches", kFeetInch, "0 11x 1/4", "0    - 11 1 /4 ", 1},
     KeysCase{"RefusedKeysAfterFilledFeet", kFeetInch, "1000x+ 6 1/2", "1000 - 6  1 /2 ", 2},
     KeysCase{"RefusedKeyBetweenTheSeparators", kFeetInch, "1000 x- 6", "1000 - 6    /  ", 1},
+    KeysCase{"NothingToRedoAfterFilledInches", kFeetInch, "0 11R 1/4", "0    - 11 1 /4 ", 1},
+    KeysCase{"NothingToRedoAfterFilledFeet", kFeetInch, "1000R- 6", "1000 - 6    /  ", 1},
     // The user's own cursor moves and edits forget the move.
     KeysCase{"CursorMovedBackAndForth", kFeetInch, "0 11<> 1/4", "0    - 11   /14", 1},
     KeysCase{"UndoneAndRedone", kFeetInch, "1000UR 6", "1000 -    6 /  ", 0}};
