@@ -31,6 +31,8 @@ TfrmTestLorvan& OurForm() {
     static TfrmTestLorvan* form = [] {
         auto* created = new TfrmTestLorvan;
         created->editLength->SetDecInch(24.0);
+        // A length held, whose feet digit each key overwrites in place.
+        created->editWidth->SetDecInch(12.0);
         return created;
     }();
     return *form;
@@ -40,6 +42,7 @@ StockTestForm& PeerForm() {
     static StockTestForm* form = [] {
         auto* created = new StockTestForm;
         created->editLength->setText(QStringLiteral("   2 -  0  0/ 0"));
+        created->editWidth->setText(QStringLiteral("   1 -  0  0/ 0"));
         return created;
     }();
     return *form;
