@@ -7,6 +7,7 @@ bus the way a screen reader reads it.
 """
 
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -21,6 +22,19 @@ REQUIRED_TOOLS = {
     "xdotool": "xdotool",
     "dbus-run-session": "dbus-bin",
 }
+
+
+# How long any one wait may take. Each wait ends as soon as what it waits
+# for is there, so this costs nothing on a quiet machine; on one loaded by
+# a whole test suite, starting a server or a program can take many seconds.
+DEADLINE = 60
+
+# How long the accessibility library waits for one answer from a program,
+# in milliseconds, and for a program that is starting. Its defaults (under
+# a second for an answer) are for a screen reader that must not hang; a
+# test would rather wait for a busy program than fail.
+BUS_CALL_TIMEOUT = 30000
+BUS_STARTUP_TIMEOUT = 60000
 
 
 class DesktopError(RuntimeError):
@@ -75,14 +89,31 @@ def check_tools(window_manager):
                    f"python3-pyatspi, for {sys.executable})")
 
 
-def wait_for(condition, timeout, what):
+def wait_for(condition, what, timeout=DEADLINE):
+    """Polls `condition` until it gives a true value, which it returns.
+
+    `what` names it in the message of a timeout: a text, or a function
+    that writes it then, to tell what was there at the end.
+
+    A question to the bus that fails (a program too busy to answer in
+    time, a node that went away while it was read) counts as not yet; if
+    the deadline passes, the last such failure is told with the timeout.
+    """
+    from gi.repository import GLib
     deadline = time.monotonic() + timeout
+    failure = None
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.Error as error:
+            value, failure = None, error
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+            if callable(what):
+                what = what()
+            told = f" (last failure: {failure})" if failure is not None else ""
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}{told}")
         pump(0.05)
 
 
@@ -118,22 +149,47 @@ class XServer:
             os.close(write_end)
         self.processes.append(xvfb)
         number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
+        deadline = time.monotonic() + DEADLINE
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    break
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+        finally:
+            os.close(read_end)
         if not number.strip().isdigit():
-            self.stop()
-            self.log.seek(0)
-            error = self.log.read()[-2000:]
-            raise DesktopError("the X server (Xvfb) did not start: " +
-                               (error.decode(errors="replace").strip() or "no display number"))
+            self._fail("the X server (Xvfb) did not start",
+                       "no display number" if xvfb.poll() is not None
+                       else f"no display number after {DEADLINE} s")
         os.environ["DISPLAY"] = ":" + number.decode().strip()
+        self._wait_for_clients()
         if window_manager:
             self._start_window_manager(window_manager)
+
+    def _fail(self, what, otherwise):
+        self.stop()
+        self.log.seek(0)
+        error = self.log.read()[-2000:].decode(errors="replace").strip()
+        raise DesktopError(f"{what}: {error or otherwise}")
+
+    def _wait_for_clients(self):
+        """Until a client of the server is answered, as the program will be."""
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            probe = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                   text=True)
+            if probe.returncode == 0:
+                return
+            if self.processes[0].poll() is not None:
+                self._fail("the X server (Xvfb) ended", probe.stderr.strip())
+            if time.monotonic() > deadline:
+                self._fail(f"the X server (Xvfb) took no client within {DEADLINE} s",
+                           probe.stderr.strip())
+            time.sleep(0.1)
 
     def _start_window_manager(self, name):
         ready = os.path.join(os.environ["XDG_RUNTIME_DIR"], "wm-ready")
@@ -141,11 +197,16 @@ class XServer:
         manager = subprocess.Popen([name, "--sm-disable", "--startup", f"touch {ready}"],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(manager)
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + DEADLINE
         while not os.path.exists(ready):
-            if manager.poll() is not None or time.monotonic() > deadline:
+            if manager.poll() is not None:
                 self.stop()
-                raise DesktopError(f"the window manager {name} did not start")
+                raise DesktopError(f"the window manager {name} did not start (it ended "
+                                   f"with exit code {manager.returncode})")
+            if time.monotonic() > deadline:
+                self.stop()
+                raise DesktopError(f"the window manager {name} did not start within "
+                                   f"{DEADLINE} s")
             time.sleep(0.05)
 
     def stop(self):
@@ -164,19 +225,39 @@ def connect_accessibility_bus():
     """The desktop of the accessibility registry, started before any program."""
     from gi.repository import Gio, GLib
     # Asked first: the accessibility library ends the process without a
-    # word of ours when it cannot reach the bus.
-    try:
-        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                          None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 20000, None)
-    except GLib.Error as error:
-        raise DesktopError("the accessibility bus did not start (Debian package "
-                           f"at-spi2-core): {error.message}")
+    # word of ours when it cannot reach the bus. The bus is started on this
+    # first call; a busy machine may take longer than one call waits.
+    deadline = time.monotonic() + DEADLINE
+    while True:
+        try:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                              BUS_CALL_TIMEOUT, None)
+            break
+        except GLib.Error as error:
+            # Unknown to the session bus: not installed, no use waiting.
+            unknown = Gio.DBusError.get_remote_error(error) == \
+                "org.freedesktop.DBus.Error.ServiceUnknown"
+            if unknown or time.monotonic() > deadline:
+                raise DesktopError("the accessibility bus did not start (Debian package "
+                                   f"at-spi2-core): {error.message}")
+            time.sleep(0.2)
     import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    if desktop.name != "main":
-        raise DesktopError("the accessibility registry does not answer")
-    return desktop
+    pyatspi.setTimeout(BUS_CALL_TIMEOUT, BUS_STARTUP_TIMEOUT)
+    # The registry too is started by the first question to it.
+    last = None
+    while True:
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            if desktop.name == "main":
+                return desktop
+        except GLib.Error as error:
+            last = error
+        if time.monotonic() > deadline:
+            raise DesktopError("the accessibility registry does not answer" +
+                               (f": {last.message}" if last is not None else ""))
+        time.sleep(0.2)
 
 
 # --- real X input ---------------------------------------------------------
@@ -266,20 +347,50 @@ class Program:
                      "TESTLORVAN_PRINT_FIRST_FRAME"):
             environment.pop(hook, None)
         self.process = subprocess.Popen([path] + list(arguments), env=environment)
-        self.application = wait_for(self._find_application, 20,
+        self.application = wait_for(self._find_application,
                                     "the program on the accessibility bus")
-        self.window = wait_for(lambda: self._showing_window(pyatspi), 20,
+        self.window = wait_for(lambda: self._showing_window(pyatspi),
                                "the program's window to show")
-        wait_for(lambda: self.find("text", "Width") is not None, 10, "the Width field")
+        wait_for(lambda: self.find("text", "Width") is not None, "the Width field")
+        # Shown to Qt is not yet on the screen: the server maps the window
+        # (a window manager first frames and places it), and Qt learns
+        # where it ended up. Clicks go by the place read from the bus.
+        self.x_window = wait_for(self._viewable_window, "the program's window to be mapped")
+        self._wait_for_place()
 
     def _find_application(self):
         for index in range(self.desktop.childCount):
             application = self.desktop.getChildAtIndex(index)
             if application is not None and application.get_process_id() == self.process.pid:
                 return application
+        self._check_running()
+        return None
+
+    def _viewable_window(self):
+        self._check_running()
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Test Lorvan Control$"],
+                               capture_output=True, text=True)
+        windows = found.stdout.split()
+        return windows[0] if windows else None
+
+    def _wait_for_place(self):
+        """Until the window's place on the bus has held still for a while."""
+        held = []
+
+        def settled():
+            box = extents(self.window)
+            place = (box.x, box.y, box.width, box.height)
+            now = time.monotonic()
+            if not held or held[0] != place:
+                held[:] = [place, now]
+            return now - held[1] >= 0.3
+
+        wait_for(settled, "the program's window to keep its place")
+
+    def _check_running(self):
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended with exit code {self.process.returncode}")
-        return None
 
     def _showing_window(self, pyatspi):
         for index in range(self.application.childCount):
@@ -332,16 +443,31 @@ class Program:
                                 str(self.process.pid)], capture_output=True, text=True)
         return len(found.stdout.split())
 
-    def type_into(self, field, position, text):
-        """Clicks into the field and types `text` from `position` on."""
+    def focus_window(self):
+        """Gives the window the keyboard, as a window manager does with a
+        new window; without one, nothing else would."""
+        xdotool("windowfocus", "--sync", self.x_window)
+
+    def wait_for_focus(self, node):
+        import pyatspi
+        wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), f"the focus in {node.name}")
+
+    def click_into(self, field):
+        """Clicks into the field and waits until it has the focus: a window
+        manager gives the window the keyboard only once it has seen the
+        click, and keys sent before that would go elsewhere."""
         click(field)
-        key("Home")
-        if position:
-            key(*["Right"] * position)
+        self.wait_for_focus(field)
+
+    def enter(self, field, text):
+        """Clicks into the field, selects all of it and types `text`: one
+        entry, read as a whole, whatever the field held before."""
+        self.click_into(field)
+        key("ctrl+a")
         type_keys(text)
 
     def wait_for_text(self, field, predicate, what):
-        return wait_for(lambda: predicate(text_of(field)) and text_of(field), 10, what)
+        return wait_for(lambda: predicate(text_of(field)) and text_of(field), what)
 
     def stop(self):
         if self.process.poll() is None:

@@ -46,19 +46,19 @@ class DesktopTest(unittest.TestCase):
 
     def type_width(self):
         """1 ft 6 in into Width."""
-        self.program.type_into(self.width, 3, "1")
-        self.program.type_into(self.width, 8, "6")
+        self.program.enter(self.width, "1 6")
 
     def wait_results(self, expected):
-        ds.wait_for(lambda: self.program.results() == expected, 10,
-                    f"the results {expected} (shown: {self.program.results()})")
+        ds.wait_for(lambda: self.program.results() == expected,
+                    lambda: f"the results {expected} (shown: {self.program.results()})")
 
     def wait_description(self, field, words):
-        ds.wait_for(lambda: field.description == words, 10,
-                    f"{field.name} described as {words!r} (it is {field.description!r})")
+        ds.wait_for(lambda: field.description == words,
+                    lambda: f"{field.name} described as {words!r} "
+                    f"(it is {field.description!r})")
 
     def wait_one_box(self):
-        box = ds.wait_for(self.program.boxes, 10, "the error box")
+        box = ds.wait_for(self.program.boxes, "the error box")
         # Whatever else comes, comes at once: give it the time to.
         ds.pump(0.7)
         boxes = self.program.boxes()
@@ -67,19 +67,17 @@ class DesktopTest(unittest.TestCase):
 
     def dismiss_box(self):
         ds.key("Return")
-        ds.wait_for(lambda: not self.program.boxes(), 10, "the error box to close")
+        ds.wait_for(lambda: not self.program.boxes(), "the error box to close")
         ds.pump(0.7)
         self.assertEqual(self.program.boxes(), [], "a second box opened after OK")
 
     def refuse_width(self):
         """Types 13 into Width's inches, an entry refused on leaving."""
-        self.program.type_into(self.width, 7, "13")
+        self.program.enter(self.width, "0 13")
         self.program.wait_for_text(self.width, lambda t: t[7:9] == "13", "13 inches typed")
 
     def assert_focused(self, node):
-        import pyatspi
-        ds.wait_for(lambda: pyatspi.STATE_FOCUSED in ds.states(node), 10,
-                    f"the focus in {node.name}")
+        self.program.wait_for_focus(node)
 
     def pressed_controls(self):
         import pyatspi
@@ -91,8 +89,31 @@ class DesktopTest(unittest.TestCase):
     def test_width_and_length_give_the_areas(self):
         self.type_width()
         self.wait_results(["0", "0", "18", "1.5"])
-        self.program.type_into(self.length, 3, "2")
+        self.program.enter(self.length, "2")
         self.wait_results(["432", "3", "18", "1.5"])
+
+    def test_typing_into_the_fresh_form_without_a_click(self):
+        # The form starts with the focus in Width; a window manager gives a
+        # new window the keyboard, and without one the test does.
+        if OPTIONS.window_manager is None:
+            self.program.focus_window()
+        self.assert_focused(self.width)
+        # A space moves on to the next part, but not once more after 11,
+        # which fills the inches and moves the cursor on by itself:
+        # 5' 6 1/2" by 0' 11 1/4".
+        ds.type_keys("5 6 1/2")
+        ds.key("Tab")
+        self.assert_focused(self.length)
+        ds.type_keys("0 11 1/4")
+        ds.key("Tab")
+        area = "748.125"  # 66.5 in. by 11.25 in.
+        ds.wait_for(lambda: self.program.results()[0] == area and
+                    self.program.results()[2] == "66.5",
+                    lambda: f"the area {area} and the width 66.5 (shown: "
+                    f"{self.program.results()}, Width {ds.text_of(self.width)!r}, "
+                    f"Length {ds.text_of(self.length)!r})")
+        self.wait_description(self.width, "5 feet 6 1/2 inches")
+        self.wait_description(self.length, "11 1/4 inches")
 
     def test_a_refused_entry_gives_one_box_and_the_focus_back(self):
         self.refuse_width()
@@ -117,11 +138,12 @@ class DesktopTest(unittest.TestCase):
                 # Away from the control and one more click elsewhere.
                 ds.click(self.program.get("label", "Length"))
                 ds.pump(0.5)
-                self.assertEqual(self.pressed_controls(), [])
+                ds.wait_for(lambda: not self.pressed_controls(),
+                            lambda: f"nothing pressed (pressed: {self.pressed_controls()})")
                 self.assertIsNone(self.program.process.poll(), "the click closed the program")
                 # Mend the entry for the next round.
-                self.program.type_into(self.width, 7, "00")
-                self.program.wait_for_text(self.width, lambda t: t[7:9] == "00", "inches 00")
+                self.program.enter(self.width, "0 1")
+                self.wait_description(self.width, "1 inch")
 
     def right_click_through_the_modes(self):
         """Right clicks Width three times: the texts shown, one per mode."""
@@ -150,10 +172,7 @@ class DesktopTest(unittest.TestCase):
 
     def test_the_caret_hides_no_leading_minus(self):
         # -6 1/2 in.
-        self.program.type_into(self.width, 0, "-0")
-        self.program.type_into(self.width, 8, "6")
-        self.program.type_into(self.width, 11, "1")
-        self.program.type_into(self.width, 14, "2")
+        self.program.enter(self.width, "-0 6 1/2")
         self.wait_results(["0", "0", "-6.5", "-0.541666666666667"])
         ds.click(self.width, button=3)
         text = self.program.wait_for_text(self.width, lambda t: t.endswith("IN"), "mode 1")
@@ -179,9 +198,9 @@ class DesktopTest(unittest.TestCase):
         shown = self.program.windows_shown()
         self.windows_without_menu = shown
         ds.key(*open_keys)
-        ds.wait_for(lambda: self.program.windows_shown() > shown, 10, "the menu to show")
+        ds.wait_for(lambda: self.program.windows_shown() > shown, "the menu to show")
         ds.key("Down")
-        ds.wait_for(lambda: focused, 10, "an item of the menu to take the focus")
+        ds.wait_for(lambda: focused, "an item of the menu to take the focus")
         menu = focused[-1].parent
         items = [(n.name, pyatspi.STATE_CHECKED in ds.states(n))
                  for n in (menu.getChildAtIndex(i) for i in range(menu.childCount))
@@ -195,7 +214,7 @@ class DesktopTest(unittest.TestCase):
                 break
             count = len(focused)
             ds.key("Down")
-            ds.wait_for(lambda: len(focused) > count, 10, "the next item")
+            ds.wait_for(lambda: len(focused) > count, "the next item")
         self.assertEqual(focused[-1].name, item)
         ds.key("Return")
         self.wait_menu_closed()
@@ -207,7 +226,7 @@ class DesktopTest(unittest.TestCase):
         return items
 
     def wait_menu_closed(self):
-        ds.wait_for(lambda: self.program.windows_shown() <= self.windows_without_menu, 10,
+        ds.wait_for(lambda: self.program.windows_shown() <= self.windows_without_menu,
                     "the menu to close")
 
     def test_shift_f10_and_the_menu_key_reach_the_same_modes(self):
@@ -239,7 +258,7 @@ class DesktopTest(unittest.TestCase):
             self.assertEqual([n.name for n in ds.find_all(group, "radio button")], items)
         told = self.listen_to_descriptions()
         self.type_width()
-        ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told, 10,
+        ds.wait_for(lambda: ("Width", "1 foot 6 inches") in told,
                     f"the change told to a listener (told: {told})")
         # The words follow the mode.
         for words in ("18 inches", "1.5 feet", "1 foot 6 inches"):
@@ -252,6 +271,7 @@ class DesktopTest(unittest.TestCase):
         told = []
 
         def listener(event):
+            # Qt's event names the node, not the new text: read as it comes.
             told.append((event.source.name, event.source.description))
 
         pyatspi.Registry.registerEventListener(
@@ -263,15 +283,36 @@ class DesktopTest(unittest.TestCase):
     def test_the_calculator_takes_a_sum_into_the_field(self):
         told = self.listen_to_descriptions()
         before = ds.text_of(self.width)
-        ds.click(self.width)
+        self.program.click_into(self.width)
         ds.type_keys("=")
-        entry = ds.wait_for(lambda: self.program.find("text", "Calculator for Width"), 10,
+        entry = ds.wait_for(lambda: self.program.find("text", "Calculator for Width"),
                             "the calculator entry over Width")
         self.assert_focused(entry)
-        ds.type_keys("1' + 6\"")
+        name = entry.name
+        # One key at a time: the echo each key leaves, read once the entry
+        # shows the key, and each change of it told once, as it is made.
+        # Read as it comes, a second event for one change would tell the
+        # same echo again.
+        ds.pump(0.3)
+        told_before = len(told)
+        echoes = [entry.description]
+        typed = ""
+        for c in "1' + 6\"":
+            typed += c
+            ds.type_keys(c)
+            self.program.wait_for_text(entry, lambda t: t == typed, f"{typed!r} in the entry")
+            # The events the key caused came before the text, in the
+            # program's order; they are taken before the echo is read.
+            ds.pump(0.1)
+            if entry.description != echoes[-1]:
+                echoes.append(entry.description)
         echo = "= 1' 6\"  (457.2 mm)"
         self.wait_description(entry, echo)
-        ds.wait_for(lambda: ("Calculator for Width", echo) in told, 10,
+        ds.pump(0.5)
+        self.assertEqual([words for source, words in told[told_before:] if source == name],
+                         echoes[1:],
+                         "one description change told for each change of the echo")
+        ds.wait_for(lambda: ("Calculator for Width", echo) in told,
                     f"the echo told to a listener (told: {told})")
         # Nothing goes in before Return.
         self.assertEqual(ds.text_of(self.width), before)
@@ -281,20 +322,18 @@ class DesktopTest(unittest.TestCase):
         self.program.wait_for_text(self.width, lambda t: t == "   1 -  6  0/ 0", "1 ft 6 in")
         self.wait_description(self.width, "1 foot 6 inches")
         self.assert_focused(self.width)
-        ds.wait_for(lambda: self.program.find("text", "Calculator for Width") is None, 10,
+        ds.wait_for(lambda: self.program.find("text", "Calculator for Width") is None,
                     "the calculator entry to close")
 
     def test_results_are_shown_whole(self):
         # -0 ft 1 in, then 0 ft 0 1/16 in.
-        for typed, dec_ft in (([(0, "-0"), (8, "1")], "-0.0833333333333333"),
-                              ([(0, " "), (8, "0"), (11, "1"), (13, "16")],
-                               "0.00520833333333333")):
-            for position, keys in typed:
-                self.program.type_into(self.width, position, keys)
+        for typed, dec_ft in (("-0 1", "-0.0833333333333333"),
+                              ("0 0 1/16", "0.00520833333333333")):
+            self.program.enter(self.width, typed)
             self.check_results_inside(dec_ft)
 
     def check_results_inside(self, dec_ft):
-        ds.wait_for(lambda: self.program.results()[3] == dec_ft, 10,
+        ds.wait_for(lambda: self.program.results()[3] == dec_ft,
                     f"Width Dec Ft. {dec_ft} (shown: {self.program.results()})")
         frame, labels = self.program.result_labels()
         outer = ds.extents(frame)
@@ -309,7 +348,7 @@ class DesktopTest(unittest.TestCase):
 
     def test_close_ends_the_program_with_exit_code_zero(self):
         ds.click(self.program.get("push button", "Close"))
-        self.assertEqual(self.program.process.wait(10), 0)
+        self.assertEqual(self.program.process.wait(ds.DEADLINE), 0)
 
 
 class CommandLineTest(DesktopTest):
