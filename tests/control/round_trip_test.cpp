@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace {
@@ -118,7 +119,43 @@ private slots:
     // Return gives the very length it writes, in every mode, under either
     // separator; so does the text a decimal mode shows.
     void writtenLengthsThroughTheCalculatorComeBack() {
-        std::mt19937_64 random(20261217);
+        const QString failed = FirstWrittenLengthNotComingBack(
+            20261217, true,
+            [](ProbedLorvan& field, QLineEdit&, const QString& text, double inches) {
+                return TakeInThroughCalculator(field, text, inches);
+            });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A written length typed key by key over the whole of a field holding
+    // another length, then the field left: the very length it writes, in
+    // every mode, under either separator.
+    void writtenLengthsTypedKeyByKeyComeBack() {
+        const QString failed = FirstWrittenLengthNotComingBack(
+            20261218, false,
+            [](ProbedLorvan& field, QLineEdit& elsewhere, const QString& text, double inches) {
+                field.SetDecInch(inches < 0 ? inches + 1.0 : inches - 1.0);
+                field.setFocus(Qt::OtherFocusReason);
+                field.selectAll();
+                QTest::keyClicks(&field, text);
+                // Leaving takes it in.
+                elsewhere.setFocus(Qt::TabFocusReason);
+                return SameLength(field.DecInch(), inches);
+            });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+private:
+    // Lengths at random over the whole range, at RoundTo from 1 to 99, in
+    // every mode, under either separator, written as a cell writes them (and,
+    // with `displayToo`, as a decimal mode shows them), each given to
+    // `takeIn` with a field holding another length; the first that did not
+    // come back as its very length, or nothing.
+    using TakeIn = std::function<bool(ProbedLorvan& field, QLineEdit& elsewhere,
+                                      const QString& text, double inches)>;
+    static QString FirstWrittenLengthNotComingBack(std::uint64_t seed, bool displayToo,
+                                                   const TakeIn& takeIn) {
+        std::mt19937_64 random(seed);
         std::uniform_real_distribution<double> length(-999 * 12 - 11.0, 9999 * 12 + 11.0);
         std::uniform_real_distribution<double> small(-12.0, 12.0);
         for (char separator : {'.', ','}) {
@@ -136,72 +173,29 @@ private slots:
                             i % 3 == 0 ? small(random) : length(random), roundTo);
                         const std::optional<std::string> written = lengthedit::WriteLength(
                             inches, shown.mode, roundTo, separator, shown.showFeet);
-                        QVERIFY(written.has_value());
+                        if (!written)
+                            return QString("%1 in has no written length").arg(inches, 0, 'g', 17);
                         QStringList texts = {QString::fromLatin1(written->c_str())};
-                        if (shown.mode != 0) {
+                        if (displayToo && shown.mode != 0) {
                             w.field->SetDecInch(inches);
                             texts << w.field->Text();
                         }
                         for (const QString& text : texts) {
-                            if (!TakeInThroughCalculator(*w.field, text, inches))
-                                QFAIL(qPrintable(QString("%1 (%2 in at 1/%3) came back as %4 in "
-                                                         "mode %5")
-                                                     .arg(text)
-                                                     .arg(inches, 0, 'g', 17)
-                                                     .arg(roundTo)
-                                                     .arg(w.field->DecInch(), 0, 'g', 17)
-                                                     .arg(QString::fromLatin1(shown.name))));
+                            if (!takeIn(*w.field, *w.plain, text, inches))
+                                return QString("%1 (%2 in at 1/%3) came back as %4 in mode %5")
+                                    .arg(text)
+                                    .arg(inches, 0, 'g', 17)
+                                    .arg(roundTo)
+                                    .arg(w.field->DecInch(), 0, 'g', 17)
+                                    .arg(QString::fromLatin1(shown.name));
                         }
                     }
                 }
             }
         }
+        return {};
     }
 
-    // A written length typed key by key over the whole of a field holding
-    // another length, then the field left: the very length it writes, in
-    // every mode, under either separator.
-    void writtenLengthsTypedKeyByKeyComeBack() {
-        std::mt19937_64 random(20261218);
-        std::uniform_real_distribution<double> length(-999 * 12 - 11.0, 9999 * 12 + 11.0);
-        std::uniform_real_distribution<double> small(-12.0, 12.0);
-        for (char separator : {'.', ','}) {
-            platform::ScopedDecimalSeparator regional(separator);
-            ControlWindow w;
-            w.ShowWithFocus();
-            for (int roundTo : {1, 3, 8, 16, 32, 99}) {
-                w.field->SetRoundTo(roundTo);
-                for (const auto& shown : kShown) {
-                    w.field->SetMode(shown.mode);
-                    w.field->SetShowFeet(shown.showFeet);
-                    for (int i = 0; i < 40; ++i) {
-                        const double inches = lengthedit::RoundToSteps(
-                            i % 3 == 0 ? small(random) : length(random), roundTo);
-                        const std::optional<std::string> written = lengthedit::WriteLength(
-                            inches, shown.mode, roundTo, separator, shown.showFeet);
-                        QVERIFY(written.has_value());
-                        const QString text = QString::fromLatin1(written->c_str());
-                        w.field->SetDecInch(inches < 0 ? inches + 1.0 : inches - 1.0);
-                        w.field->setFocus(Qt::OtherFocusReason);
-                        w.field->selectAll();
-                        QTest::keyClicks(w.field, text);
-                        // Leaving takes it in.
-                        w.plain->setFocus(Qt::TabFocusReason);
-                        if (!SameLength(w.field->DecInch(), inches))
-                            QFAIL(qPrintable(QString("%1 (%2 in at 1/%3) typed came back as %4 "
-                                                     "in mode %5")
-                                                 .arg(text)
-                                                 .arg(inches, 0, 'g', 17)
-                                                 .arg(roundTo)
-                                                 .arg(w.field->DecInch(), 0, 'g', 17)
-                                                 .arg(QString::fromLatin1(shown.name))));
-                    }
-                }
-            }
-        }
-    }
-
-private:
     // Types `text` into the calculator of a field holding another length and
     // takes it in: whether the field then holds `inches`.
     static bool TakeInThroughCalculator(ProbedLorvan& field, const QString& text, double inches) {
