@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <optional>
@@ -40,14 +41,15 @@ TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
     // First of all, so that no interface without the length in words is
     // ever made for this field and kept.
     InstallLorvanAccessibility();
-    FUpdating = true;
-    FInpLorvan = true;
-    FRoundTo = 16;
-    SetLatin1EditMask(lengthedit::kInitialMask);
-    FDecFt = 0.0;
-    FDecInch = 0.0;
-    resize(108, height());
-    FUpdating = false;
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
+        FInpLorvan = true;
+        FRoundTo = 16;
+        SetLatin1EditMask(lengthedit::kInitialMask);
+        FDecFt = 0.0;
+        FDecInch = 0.0;
+        resize(108, height());
+    }
 }
 
 // --- the core's operations over the control's state -------------------------
@@ -166,19 +168,11 @@ void TMaskLorvan::SetMode(int value) {
 }
 
 void TMaskLorvan::SetMinimum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMinimum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMinimum(FLimits, value);
 }
 
 void TMaskLorvan::SetMaximum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMaximum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMaximum(FLimits, value);
 }
 
 void TMaskLorvan::CheckLimits(double inches) const {
@@ -244,8 +238,8 @@ void TMaskLorvan::CommitText() {
 
 void TMaskLorvan::RefreshDisplay() {
     FTypedEntry.reset();
-    FUpdating = true;
-    try {
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         const char separator = platform::DecimalSeparator();
         if (ShowsDecimalInches()) {
             SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
@@ -258,11 +252,7 @@ void TMaskLorvan::RefreshDisplay() {
             SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
             SetLatin1Text(lengthedit::DecimalText(FDecFt));
         }
-    } catch (...) {
-        FUpdating = false;
-        throw;
     }
-    FUpdating = false;
     Repaint();
     NotifyAccessibleValue();
 }
@@ -358,16 +348,12 @@ void TMaskLorvan::RightButtonUp(QMouseEvent*) {
 }
 
 void TMaskLorvan::TakeInAndSwitch(const std::function<void()>& switchMode) {
-    FUpdating = true;
-    try {
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         CommitText();
         switchMode();
         SetFocus();
-    } catch (...) {
-        FUpdating = false;
-        throw;
     }
-    FUpdating = false;
     // In front of the first blank: at the start a caret would stand on a
     // leading sign ("-6 .5 IN" read as "|6").
     const QString shown = EditText();
