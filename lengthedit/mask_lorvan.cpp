@@ -10,6 +10,9 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/guarded_call.h"
+#include "platform/widgets/latin1_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -175,6 +178,72 @@ void TMaskLorvan::SetMaximum(double value) {
     lengthedit::SetMaximum(FLimits, value);
 }
 
+// --- writers that never throw ------------------------------------------------
+
+void TMaskLorvan::TrySetDecFt(double value) {
+    TryWrite("DecFt", value, [&] { SetDecFt(value); });
+}
+
+void TMaskLorvan::TrySetDecInch(double value) {
+    TryWrite("DecInch", value, [&] { SetDecInch(value); });
+}
+
+void TMaskLorvan::TrySetInpLorvan(bool value) {
+    TryWrite("InpLorvan", value, [&] { SetInpLorvan(value); });
+}
+
+void TMaskLorvan::TrySetRoundTo(int value) {
+    TryWrite("RoundTo", value, [&] { SetRoundTo(value); });
+}
+
+void TMaskLorvan::TrySetMode(int value) {
+    TryWrite("Mode", value, [&] { SetMode(value); });
+}
+
+void TMaskLorvan::TrySetMinimum(double value) {
+    TryWrite("Minimum", value, [&] { SetMinimum(value); });
+}
+
+void TMaskLorvan::TrySetMaximum(double value) {
+    TryWrite("Maximum", value, [&] { SetMaximum(value); });
+}
+
+void TMaskLorvan::TrySetShowFeet(bool value) {
+    TryWrite("ShowFeet", value, [&] { SetShowFeet(value); });
+}
+
+void TMaskLorvan::WriteProperty(const char* name, const QVariant& value,
+                                const std::function<void()>& write) {
+    TryWrite(name, value, write);
+}
+
+void TMaskLorvan::WriteRefused(const char*, const QVariant&, const QString&) {}
+
+void TMaskLorvan::TryWrite(const char* name, const QVariant& value,
+                           const std::function<void()>& write) noexcept {
+    std::optional<QString> message;
+    platform::widgets::GuardedCall([&] {
+        try {
+            write();
+        } catch (const platform::Exception& refusal) {
+            // The system's messages are single-byte texts.
+            message = platform::widgets::FromLatin1(refusal.Message());
+        } catch (const std::exception& refusal) {
+            message = QString::fromUtf8(refusal.what());
+        } catch (...) {
+            message = QStringLiteral("An unexpected error occurred");
+        }
+    });
+    if (!message)
+        return;
+    platform::widgets::GuardedCall([&] { WriteRefused(name, value, *message); });
+    AnnounceRefusal(*message);
+}
+
+void TMaskLorvan::AnnounceRefusal(const QString& message) noexcept {
+    platform::widgets::GuardedCall([&] { emit Refused(message); });
+}
+
 void TMaskLorvan::CheckLimits(double inches) const {
     if (std::optional<std::string> refusal =
             lengthedit::LimitsRefusal(inches, FLimits, Format(), platform::DecimalSeparator()))
@@ -312,6 +381,8 @@ void TMaskLorvan::ReclaimFocus(QFocusEvent* event, const std::exception_ptr& ref
         gReclaimingFocus = this;
         SetFocus();
         gReclaimingFocus = nullptr;
+        if (const std::optional<QString> shown = TApplication::ErrorText(refusal))
+            AnnounceRefusal(*shown);
         std::rethrow_exception(refusal);
     }
 }
