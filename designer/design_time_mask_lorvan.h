@@ -4,10 +4,10 @@
 #include "lengthedit/mask_lorvan.h"
 
 // A value the control refuses (a RoundTo below 1, a length the display cannot
-// hold, an unreadable EditMask) throws from its writer. Thrown through
-// Designer's property editor or a form loader, it would end the program and
-// lose the unsaved form; here the refusal is reported as a warning and the
-// control keeps the value it had.
+// hold, an unreadable EditMask) never throws from a write by Designer's
+// property editor or a form loader: the control keeps the value it had and
+// emits Refused. Here the refusal is also reported as a warning, which
+// Designer shows.
 //
 // There is deliberately no Q_OBJECT: the meta-object stays TMaskLorvan's, so
 // Designer names the class TMaskLorvan in the .ui files it writes.
@@ -15,10 +15,6 @@ class TDesignTimeMaskLorvan : public TMaskLorvan {
 public:
     using TMaskLorvan::TMaskLorvan;
 
-    // Every property write and invocation by name passes through here.
-    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override;
-
-private:
-    void ReportRefusal(QMetaObject::Call call, int id, void** arguments,
-                       const QString& message) const;
+protected:
+    void WriteRefused(const char* name, const QVariant& value, const QString& message) override;
 };

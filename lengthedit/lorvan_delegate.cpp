@@ -113,19 +113,11 @@ void TLorvanDelegate::SetRoundTo(int value) {
 }
 
 void TLorvanDelegate::SetMinimum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMinimum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMinimum(FLimits, value);
 }
 
 void TLorvanDelegate::SetMaximum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMaximum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMaximum(FLimits, value);
 }
 
 void TLorvanDelegate::SetMode(int value) {

@@ -10,10 +10,14 @@
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/guarded_call.h"
+#include "platform/widgets/latin1_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <optional>
@@ -40,14 +44,15 @@ TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
     // First of all, so that no interface without the length in words is
     // ever made for this field and kept.
     InstallLorvanAccessibility();
-    FUpdating = true;
-    FInpLorvan = true;
-    FRoundTo = 16;
-    SetLatin1EditMask(lengthedit::kInitialMask);
-    FDecFt = 0.0;
-    FDecInch = 0.0;
-    resize(108, height());
-    FUpdating = false;
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
+        FInpLorvan = true;
+        FRoundTo = 16;
+        SetLatin1EditMask(lengthedit::kInitialMask);
+        FDecFt = 0.0;
+        FDecInch = 0.0;
+        resize(108, height());
+    }
 }
 
 // --- the core's operations over the control's state -------------------------
@@ -166,19 +171,77 @@ void TMaskLorvan::SetMode(int value) {
 }
 
 void TMaskLorvan::SetMinimum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMinimum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMinimum(FLimits, value);
 }
 
 void TMaskLorvan::SetMaximum(double value) {
-    const lengthedit::Result<lengthedit::LengthLimits> limits =
-        lengthedit::WithMaximum(FLimits, value);
-    if (!limits)
-        throw ELorvanError(limits.RefusalMessage());
-    FLimits = *limits;
+    lengthedit::SetMaximum(FLimits, value);
+}
+
+// --- writers that never throw ------------------------------------------------
+
+void TMaskLorvan::TrySetDecFt(double value) {
+    TryWrite("DecFt", value, [&] { SetDecFt(value); });
+}
+
+void TMaskLorvan::TrySetDecInch(double value) {
+    TryWrite("DecInch", value, [&] { SetDecInch(value); });
+}
+
+void TMaskLorvan::TrySetInpLorvan(bool value) {
+    TryWrite("InpLorvan", value, [&] { SetInpLorvan(value); });
+}
+
+void TMaskLorvan::TrySetRoundTo(int value) {
+    TryWrite("RoundTo", value, [&] { SetRoundTo(value); });
+}
+
+void TMaskLorvan::TrySetMode(int value) {
+    TryWrite("Mode", value, [&] { SetMode(value); });
+}
+
+void TMaskLorvan::TrySetMinimum(double value) {
+    TryWrite("Minimum", value, [&] { SetMinimum(value); });
+}
+
+void TMaskLorvan::TrySetMaximum(double value) {
+    TryWrite("Maximum", value, [&] { SetMaximum(value); });
+}
+
+void TMaskLorvan::TrySetShowFeet(bool value) {
+    TryWrite("ShowFeet", value, [&] { SetShowFeet(value); });
+}
+
+void TMaskLorvan::WriteProperty(const char* name, const QVariant& value,
+                                const std::function<void()>& write) {
+    TryWrite(name, value, write);
+}
+
+void TMaskLorvan::WriteRefused(const char*, const QVariant&, const QString&) {}
+
+void TMaskLorvan::TryWrite(const char* name, const QVariant& value,
+                           const std::function<void()>& write) noexcept {
+    std::optional<QString> message;
+    platform::widgets::GuardedCall([&] {
+        try {
+            write();
+        } catch (const platform::Exception& refusal) {
+            // The system's messages are single-byte texts.
+            message = platform::widgets::FromLatin1(refusal.Message());
+        } catch (const std::exception& refusal) {
+            message = QString::fromUtf8(refusal.what());
+        } catch (...) {
+            message = QStringLiteral("An unexpected error occurred");
+        }
+    });
+    if (!message)
+        return;
+    platform::widgets::GuardedCall([&] { WriteRefused(name, value, *message); });
+    AnnounceRefusal(*message);
+}
+
+void TMaskLorvan::AnnounceRefusal(const QString& message) noexcept {
+    platform::widgets::GuardedCall([&] { emit Refused(message); });
 }
 
 void TMaskLorvan::CheckLimits(double inches) const {
@@ -244,8 +307,8 @@ void TMaskLorvan::CommitText() {
 
 void TMaskLorvan::RefreshDisplay() {
     FTypedEntry.reset();
-    FUpdating = true;
-    try {
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         const char separator = platform::DecimalSeparator();
         if (ShowsDecimalInches()) {
             SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
@@ -258,11 +321,7 @@ void TMaskLorvan::RefreshDisplay() {
             SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
             SetLatin1Text(lengthedit::DecimalText(FDecFt));
         }
-    } catch (...) {
-        FUpdating = false;
-        throw;
     }
-    FUpdating = false;
     Repaint();
     NotifyAccessibleValue();
 }
@@ -322,6 +381,8 @@ void TMaskLorvan::ReclaimFocus(QFocusEvent* event, const std::exception_ptr& ref
         gReclaimingFocus = this;
         SetFocus();
         gReclaimingFocus = nullptr;
+        if (const std::optional<QString> shown = TApplication::ErrorText(refusal))
+            AnnounceRefusal(*shown);
         std::rethrow_exception(refusal);
     }
 }
@@ -358,16 +419,12 @@ void TMaskLorvan::RightButtonUp(QMouseEvent*) {
 }
 
 void TMaskLorvan::TakeInAndSwitch(const std::function<void()>& switchMode) {
-    FUpdating = true;
-    try {
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         CommitText();
         switchMode();
         SetFocus();
-    } catch (...) {
-        FUpdating = false;
-        throw;
     }
-    FUpdating = false;
     // In front of the first blank: at the start a caret would stand on a
     // leading sign ("-6 .5 IN" read as "|6").
     const QString shown = EditText();

@@ -20,15 +20,17 @@
 
 class LENGTHEDIT_EXPORT TMaskLorvan : public TMaskEdit {
     Q_OBJECT
-    Q_PROPERTY(double DecFt READ DecFt WRITE SetDecFt)
+    // The meta-object system writes through the Try writers: a value refused
+    // there is refused with Refused, never thrown through Qt.
+    Q_PROPERTY(double DecFt READ DecFt WRITE TrySetDecFt)
     // The value item views and QDataWidgetMapper read and write.
-    Q_PROPERTY(double DecInch READ DecInch WRITE SetDecInch NOTIFY DecInchChanged USER true)
-    Q_PROPERTY(bool InpLorvan READ InpLorvan WRITE SetInpLorvan)
-    Q_PROPERTY(int RoundTo READ RoundTo WRITE SetRoundTo)
-    Q_PROPERTY(int Mode READ Mode WRITE SetMode)
-    Q_PROPERTY(double Minimum READ Minimum WRITE SetMinimum)
-    Q_PROPERTY(double Maximum READ Maximum WRITE SetMaximum)
-    Q_PROPERTY(bool ShowFeet READ ShowFeet WRITE SetShowFeet)
+    Q_PROPERTY(double DecInch READ DecInch WRITE TrySetDecInch NOTIFY DecInchChanged USER true)
+    Q_PROPERTY(bool InpLorvan READ InpLorvan WRITE TrySetInpLorvan)
+    Q_PROPERTY(int RoundTo READ RoundTo WRITE TrySetRoundTo)
+    Q_PROPERTY(int Mode READ Mode WRITE TrySetMode)
+    Q_PROPERTY(double Minimum READ Minimum WRITE TrySetMinimum)
+    Q_PROPERTY(double Maximum READ Maximum WRITE TrySetMaximum)
+    Q_PROPERTY(bool ShowFeet READ ShowFeet WRITE TrySetShowFeet)
     // QLineEdit's own, declared again only to keep them out of Designer,
     // where EditMask, MaxLength and Text (and the length) take their place.
     // They read and write through QLineEdit exactly as before. The text
@@ -97,11 +99,33 @@ public:
     // decimal ones.
     QString AccessibleValue() const;
 
+public slots:
+    // The writers for callers that have nowhere for an exception to go: the
+    // meta-object system writes the properties through them (Qt Designer, a
+    // form loader, QDataWidgetMapper, setProperty), and a script or a binding
+    // may call them by name. Each does what its Set* writer does; a value
+    // that writer refuses is refused with Refused, carrying the writer's
+    // message, and changes nothing. They never throw.
+    void TrySetDecFt(double value);
+    void TrySetDecInch(double value);
+    void TrySetInpLorvan(bool value);
+    void TrySetRoundTo(int value);
+    void TrySetMode(int value);
+    void TrySetMinimum(double value);
+    void TrySetMaximum(double value);
+    void TrySetShowFeet(bool value);
+
 signals:
     // The length held changed, whatever changed it: typing, a paste, a
     // step, a right click, leaving the field, a writer. Never for a length
     // equal to the one held. Emitted once the change is complete.
     void DecInchChanged(double inches);
+    // A write was refused, or an entry: a Try writer or a property write by
+    // the meta-object system (EditMask and Text among them) refused its
+    // value, with the message its Set* writer throws; or leaving the field
+    // refused the entry, with the text of the box that reports it, just
+    // before the box opens. Nothing has changed.
+    void Refused(const QString& message);
 
 protected:
     void Change() override;
@@ -149,6 +173,14 @@ protected:
     // The focus is going to this field's calculator entry: not a leaving.
     bool CalculatorTakesFocus() const;
 
+    // Property writes by the meta-object system take the Try writers' way.
+    void WriteProperty(const char* name, const QVariant& value,
+                       const std::function<void()>& write) override;
+    // A Try writer or a property write refused `value` for the property
+    // `name` with `message`, just before Refused is emitted. The base does
+    // nothing.
+    virtual void WriteRefused(const char* name, const QVariant& value, const QString& message);
+
     // Keys typed after Ctrl+A, into a field that took the focus with all of
     // it selected, or into one that holds nothing yet, make a typed entry:
     // the field shows what the whole of it means after every key
@@ -161,6 +193,12 @@ protected:
     bool TypedEntryOpen() const;
 
 private:
+    // Runs `write`, the writer of the property `name`, with `value`; what it
+    // throws is refused through WriteRefused and Refused instead.
+    void TryWrite(const char* name, const QVariant& value,
+                  const std::function<void()>& write) noexcept;
+    // Emits Refused; what a receiver throws goes to the application's handler.
+    void AnnounceRefusal(const QString& message) noexcept;
     lengthedit::FieldFormat Format() const;
     // True when the current mode shows and reads decimal inches.
     bool ShowsDecimalInches() const;

@@ -2,6 +2,7 @@
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
+#include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/table/written_length.h"
 
 #include <algorithm>
@@ -55,6 +56,20 @@ Result<LengthLimits> WithMaximum(const LengthLimits& Limits, double Maximum) {
     if (std::isnan(Maximum))
         return Refusal{kMaximumNotANumberMessage};
     return LengthLimits{std::min(Limits.Minimum, Maximum), Maximum};
+}
+
+void SetMinimum(LengthLimits& Limits, double Minimum) {
+    const Result<LengthLimits> limits = WithMinimum(Limits, Minimum);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    Limits = *limits;
+}
+
+void SetMaximum(LengthLimits& Limits, double Maximum) {
+    const Result<LengthLimits> limits = WithMaximum(Limits, Maximum);
+    if (!limits)
+        throw ELorvanError(limits.RefusalMessage());
+    Limits = *limits;
 }
 
 std::optional<std::string> LimitsRefusal(double Inches, const LengthLimits& Limits,

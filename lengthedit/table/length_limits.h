@@ -32,6 +32,12 @@ LENGTHEDIT_EXPORT Result<LengthLimits> WithMinimum(const LengthLimits& Limits, d
 // Limits with Maximum changed; a Minimum above it moves down to it.
 LENGTHEDIT_EXPORT Result<LengthLimits> WithMaximum(const LengthLimits& Limits, double Maximum);
 
+// The writers of a field's or a table's bounds: Limits becomes WithMinimum
+// (WithMaximum) of itself, or stays as it is when that is refused, and
+// ELorvanError is thrown with the refusal's message.
+LENGTHEDIT_EXPORT void SetMinimum(LengthLimits& Limits, double Minimum);
+LENGTHEDIT_EXPORT void SetMaximum(LengthLimits& Limits, double Maximum);
+
 // The message of why a field in Format bounded by Limits cannot hold Inches
 // (as the field holds it, on its grid or a typed finer fraction): not finite,
 // beyond what the display shows, or outside Minimum and Maximum. The bound

@@ -31,8 +31,11 @@ QString CurrentTitle() {
     return {};
 }
 
-// The message of `error` as shown, or nothing for the silent EAbort.
-std::optional<QString> ShownText(std::exception_ptr error) {
+} // namespace
+
+std::optional<QString> TApplication::ErrorText(const std::exception_ptr& error) {
+    if (!error)
+        return std::nullopt;
     try {
         std::rethrow_exception(error);
     } catch (const platform::EAbort&) {
@@ -47,6 +50,8 @@ std::optional<QString> ShownText(std::exception_ptr error) {
         return QString::fromLatin1(platform::WithFullStop("An unexpected error occurred"));
     }
 }
+
+namespace {
 
 void ShowInBox(const QString& title, const QString& text) {
     const QPointer<QWidget> active = QApplication::activeWindow();
@@ -106,7 +111,7 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
     try {
         if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
-        const std::optional<QString> text = ShownText(error);
+        const std::optional<QString> text = ErrorText(error);
         if (!text)
             return;
         const QString title = CurrentTitle();

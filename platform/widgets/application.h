@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class LENGTHEDIT_EXPORT TApplication : public QApplication {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     // (it then uses the running QApplication, or standard error when there
     // is none) and never throws.
     static void HandleException(std::exception_ptr error) noexcept;
+    // The text of the box HandleException shows for `error`: its message,
+    // with a full stop added by the rule of WithFullStop. Nothing for EAbort,
+    // which shows no box.
+    static std::optional<QString> ErrorText(const std::exception_ptr& error);
 
     // The last resort: an exception that escapes the delivery of an event
     // goes to HandleException and the program goes on with the next one.

@@ -35,6 +35,18 @@ void TMaskEdit::SetLatin1EditMask(std::string_view mask) {
     ShowWritten(FEngine.SetEditMask(mask));
 }
 
+void TMaskEdit::WriteProperty(const char*, const QVariant&, const std::function<void()>& write) {
+    write();
+}
+
+void TMaskEdit::WriteEditMask(const QString& mask) {
+    WriteProperty("EditMask", mask, [&] { SetEditMask(mask); });
+}
+
+void TMaskEdit::WriteText(const QString& text) {
+    WriteProperty("Text", text, [&] { SetText(text); });
+}
+
 int TMaskEdit::MaxLength() const {
     return FEngine.MaxLength();
 }

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <string>
 
 class QContextMenuEvent;
@@ -27,9 +29,10 @@ class QMouseEvent;
 
 class LENGTHEDIT_EXPORT TMaskEdit : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
+    // The meta-object system writes EditMask and Text through WriteProperty.
+    Q_PROPERTY(QString EditMask READ EditMask WRITE WriteEditMask)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(QString Text READ Text WRITE WriteText)
 
 public:
     explicit TMaskEdit(QWidget* owner = nullptr);
@@ -121,6 +124,14 @@ protected:
     // The mask the field holds, as read; nothing without a mask.
     const platform::mask::ParsedMask* Mask() const { return FEngine.Mask(); }
 
+    // A write of a property by the meta-object system (setProperty, Qt
+    // Designer, a form loader) whose writer may refuse the value: `write`
+    // is that writer, given `value` for the property `name`. The base calls
+    // it, so a refusal throws to the caller as the writer's own does; a
+    // subclass may take refusals in another way.
+    virtual void WriteProperty(const char* name, const QVariant& value,
+                               const std::function<void()>& write);
+
     // The right mouse button was released over the field. The base does
     // QLineEdit's handling and then opens the edit menu, as the context
     // menu follows the release of the button.
@@ -139,6 +150,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The writers of the EditMask and Text properties: SetEditMask and
+    // SetText through WriteProperty.
+    void WriteEditMask(const QString& mask);
+    void WriteText(const QString& text);
     platform::mask::Selection CurrentSelection() const;
     // Shows the engine's characters in the line edit, with `selection`.
     void Show(platform::mask::Selection selection);

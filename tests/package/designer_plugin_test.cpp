@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -244,6 +246,56 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         field->setProperty(name.constData(), written);
         QCOMPARE(field->property(name.constData()), kept);
+    }
+
+    // Besides the warning, a refused write is announced with Refused, which
+    // carries the writer's message; the masked edit's own EditMask is refused
+    // the same way.
+    void refusedValueIsAnnouncedWithRefused() {
+        const auto loader = PluginLoader();
+        const auto form = Load(*loader, FormWithField(QByteArray()));
+        QVERIFY(form != nullptr);
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("editBoard"));
+        QVERIFY(field != nullptr);
+        QSignalSpy refusals(field, SIGNAL(Refused(QString)));
+        QVERIFY(refusals.isValid());
+        const QString message = QString::fromLatin1(lengthedit::kRoundToBelowOneMessage);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Designer: editBoard refused RoundTo = 0: ") + message));
+        field->setProperty("RoundTo", 0);
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.takeFirst().first().toString(), message);
+        QCOMPARE(field->property("RoundTo").toInt(), 16);
+
+        const QString mask = field->property("EditMask").toString();
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral(
+                              R"(^Designer: editBoard refused EditMask = 99\\: The edit mask )")));
+        field->setProperty("EditMask", QStringLiteral("99\\"));
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY(refusals.first().first().toString().startsWith(QStringLiteral("The edit mask ")));
+        QCOMPARE(field->property("EditMask").toString(), mask);
+    }
+
+    // Refused and the Try writers are a signal and public slots of the
+    // control's meta-object, which Designer's signal and slot editor lists.
+    void signalAndSlotsToConnectInDesigner() {
+        const std::unique_ptr<QWidget> field(FWidget->createWidget(nullptr));
+        QVERIFY(field != nullptr);
+        const QMetaObject* meta = field->metaObject();
+        const int refused = meta->indexOfSignal("Refused(QString)");
+        QVERIFY(refused >= 0);
+        QCOMPARE(meta->method(refused).methodType(), QMetaMethod::Signal);
+        for (const char* slot :
+             {"TrySetDecFt(double)", "TrySetDecInch(double)", "TrySetInpLorvan(bool)",
+              "TrySetRoundTo(int)", "TrySetMode(int)", "TrySetMinimum(double)",
+              "TrySetMaximum(double)", "TrySetShowFeet(bool)"}) {
+            const int index = meta->indexOfSlot(slot);
+            QVERIFY2(index >= 0, slot);
+            QCOMPARE(meta->method(index).methodType(), QMetaMethod::Slot);
+            QCOMPARE(meta->method(index).access(), QMetaMethod::Public);
+        }
     }
 
     // The program's own form: both length fields come up as the control. (The

@@ -1,6 +1,7 @@
 #include "lengthedit/table/length_limits.h"
 
 #include "lengthedit/core/display_limits.h"
+#include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/core/rounding.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,19 @@ TEST_P(MovesTheOtherBound, AsASpinBoxDoes) {
     EXPECT_EQ(c.after.Maximum, after->Maximum);
 }
 
+// The writers the field and the table share move the bounds in place as
+// WithMinimum and WithMaximum give them.
+TEST_P(MovesTheOtherBound, InPlaceThroughTheWriters) {
+    const MoveCase& c = GetParam();
+    LengthLimits limits = c.before;
+    if (c.minimum)
+        lengthedit::SetMinimum(limits, c.written);
+    else
+        lengthedit::SetMaximum(limits, c.written);
+    EXPECT_EQ(c.after.Minimum, limits.Minimum);
+    EXPECT_EQ(c.after.Maximum, limits.Maximum);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writes, MovesTheOtherBound,
     testing::Values(MoveCase{"MinimumBelowMaximum", true, 1.0, {0.0, 96.0}, {1.0, 96.0}},
@@ -155,6 +169,26 @@ TEST(LengthLimits, RefuseABoundThatIsNoNumber) {
     const lengthedit::Result<LengthLimits> maximum = lengthedit::WithMaximum({}, kNaN);
     ASSERT_FALSE(maximum);
     EXPECT_EQ("Maximum must be a number", maximum.RefusalMessage());
+}
+
+// A bound that is no number throws the refusal's message and leaves both
+// bounds as they were.
+TEST(LengthLimits, WritersRefuseABoundThatIsNoNumberAndKeepTheBounds) {
+    LengthLimits limits{1.0, 96.0};
+    try {
+        lengthedit::SetMinimum(limits, kNaN);
+        ADD_FAILURE() << "a Minimum that is no number was taken";
+    } catch (const lengthedit::ELorvanError& refusal) {
+        EXPECT_EQ("Minimum must be a number", refusal.Message());
+    }
+    try {
+        lengthedit::SetMaximum(limits, kNaN);
+        ADD_FAILURE() << "a Maximum that is no number was taken";
+    } catch (const lengthedit::ELorvanError& refusal) {
+        EXPECT_EQ("Maximum must be a number", refusal.Message());
+    }
+    EXPECT_EQ(1.0, limits.Minimum);
+    EXPECT_EQ(96.0, limits.Maximum);
 }
 
 } // namespace
