@@ -4,7 +4,7 @@
 #include "paired.h"
 
 #include "lengthedit/core/length_core.h"
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,6 +22,7 @@ set(LENGTHEDIT_PUBLIC_HEADERS
     lengthedit/lorvan_delegate.h
     lengthedit/lorvan_cell_editor.h
     lengthedit/lorvan_table_clipboard.h
+    lengthedit/regional_decimal.h
     lengthedit/core/decimal_parse.h
     lengthedit/core/decimal_text.h
     lengthedit/core/display_limits.h

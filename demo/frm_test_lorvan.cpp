@@ -2,7 +2,7 @@
 
 #include "demo/controls/label_room.h"
 #include "lengthedit/core/length_core.h"
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
 

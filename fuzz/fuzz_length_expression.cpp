@@ -60,10 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     format.Mode = (data[0] >> 4) % 3;
     format.RoundTo = 1 + data[1] % kLargestRoundTo;
     format.ShowFeet = (data[0] & 0x40) == 0;
+    format.DecimalSeparator = separator;
     LengthLimits limits;
     if (data[1] & 0x80)
         limits.Minimum = 1.0 / format.RoundTo;
-    const CalculatorReading reading = ReadCalculatorText(text, format, limits, separator);
+    const CalculatorReading reading = ReadCalculatorText(text, format, limits);
     Require(!reading.Echo.empty());
     if (reading.Inches) {
         Require(*reading.Inches >= limits.Minimum && *reading.Inches <= limits.Maximum);

@@ -9,7 +9,6 @@
 #include "lengthedit/field/paste_reading.h"
 #include "lengthedit/field/slot_step.h"
 #include "platform/mask/mask_text.h"
-#include "platform/regional_settings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,13 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     const FieldFormat format{data[0] % 3, data[1] % 99 + 1, (data[0] & 0x10) == 0,
-                             (data[0] & 0x40) == 0};
+                             (data[0] & 0x40) == 0, (data[0] & 0x20) ? ',' : '.'};
     const std::size_t cursor = data[2] % 18;
     const StepDirection direction = (data[2] & 0x80) ? StepDirection::Up : StepDirection::Down;
-    platform::SetDecimalSeparator((data[0] & 0x20) ? ',' : '.');
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    if (const auto inches = ReadLengthNotation(text, platform::DecimalSeparator(),
+    if (const auto inches = ReadLengthNotation(text, format.DecimalSeparator,
                                                static_cast<BareNumbers>(data[1] % 3)))
         Require(std::isfinite(*inches));
 

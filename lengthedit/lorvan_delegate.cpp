@@ -32,8 +32,9 @@ std::string Utf8Of(const QString& text) {
 }
 
 // A number held in the model, as inches: any integer or floating type, or a
-// text that is exactly a number. Bools and characters are no numbers.
-std::optional<double> HeldLength(const QVariant& value) {
+// text that is exactly a number, with "." or `separator` for its point.
+// Bools and characters are no numbers.
+std::optional<double> HeldLength(const QVariant& value, char separator) {
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -51,8 +52,7 @@ std::optional<double> HeldLength(const QVariant& value) {
         return value.toDouble();
     case QMetaType::QString:
         // In Latin-1, as the separator is; any other character is no digit.
-        return lengthedit::ReadPlainNumber(value.toString().toLatin1().toStdString(),
-                                           platform::DecimalSeparator());
+        return lengthedit::ReadPlainNumber(value.toString().toLatin1().toStdString(), separator);
     default:
         if (value.metaType() == QMetaType::fromType<qfloat16>())
             return static_cast<double>(value.value<qfloat16>());
@@ -62,22 +62,23 @@ std::optional<double> HeldLength(const QVariant& value) {
 
 // The length an editor opens at: an empty cell is one to fill in, from 0
 // (left untouched it stays empty).
-std::optional<double> OpeningLength(const QVariant& value) {
+std::optional<double> OpeningLength(const QVariant& value, char separator) {
     if (!value.isValid())
         return 0.0;
-    return HeldLength(value);
+    return HeldLength(value, separator);
 }
 
 // Why the cell holding `value` opens no editor, or nothing when it opens.
-std::optional<std::string> WhyNoEditor(const QVariant& value, std::int32_t roundTo) {
-    const std::optional<double> held = OpeningLength(value);
+std::optional<std::string> WhyNoEditor(const QVariant& value,
+                                       const lengthedit::FieldFormat& format) {
+    const std::optional<double> held = OpeningLength(value, format.DecimalSeparator);
     if (!held) {
         const bool text = value.metaType().id() == QMetaType::QString;
         const QString shown = QStyledItemDelegate().displayText(value, QLocale());
         return lengthedit::NotALengthMessage(Utf8Of(text ? value.toString() : shown), text);
     }
-    if (!lengthedit::CellLength(*held, roundTo))
-        return lengthedit::NoCellLengthMessage(*held, roundTo, platform::DecimalSeparator());
+    if (!lengthedit::CellLength(*held, format.RoundTo))
+        return lengthedit::NoCellLengthMessage(*held, format.RoundTo, format.DecimalSeparator);
     return std::nullopt;
 }
 
@@ -138,19 +139,31 @@ void TLorvanDelegate::SetShowFeet(bool value) {
         FView->viewport()->update();
 }
 
+lengthedit::FieldFormat TLorvanDelegate::Format() const {
+    // The one place the delegate reads the user's separator: the cells'
+    // texts, the bounds' messages and the editors all take it from here.
+    lengthedit::FieldFormat format;
+    format.Mode = FMode;
+    format.RoundTo = FRoundTo;
+    format.ShowFeet = FShowFeet;
+    format.DecimalSeparator = platform::DecimalSeparator();
+    return format;
+}
+
 std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
-    const std::optional<double> inches = HeldLength(value);
+    const char separator = Format().DecimalSeparator;
+    const std::optional<double> inches = HeldLength(value, separator);
     if (!inches)
         return std::nullopt;
     const std::optional<std::string> text =
-        lengthedit::WriteLength(*inches, FMode, FRoundTo, platform::DecimalSeparator(), FShowFeet);
+        lengthedit::WriteLength(*inches, FMode, FRoundTo, separator, FShowFeet);
     if (!text)
         return std::nullopt;
     return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
 }
 
 std::optional<double> TLorvanDelegate::ReadLength(const QString& text) const {
-    return lengthedit::ReadWrittenLength(Utf8Of(text), FRoundTo, platform::DecimalSeparator());
+    return lengthedit::ReadWrittenLength(Utf8Of(text), FRoundTo, Format().DecimalSeparator);
 }
 
 QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& locale) const {
@@ -158,10 +171,10 @@ QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& local
         return *text;
     // A number no cell holds as a length is shown in full, so that what the
     // user sees is what the model holds (Qt would round it to six digits).
-    const std::optional<double> held = HeldLength(value);
+    const char separator = Format().DecimalSeparator;
+    const std::optional<double> held = HeldLength(value, separator);
     if (held && std::isfinite(*held))
-        return QString::fromStdString(
-            lengthedit::FullLengthText(*held, platform::DecimalSeparator()));
+        return QString::fromStdString(lengthedit::FullLengthText(*held, separator));
     return QStyledItemDelegate::displayText(value, locale);
 }
 
@@ -176,12 +189,7 @@ double TLorvanDelegate::TakenLength(double inches, const QModelIndex& index) con
 }
 
 void TLorvanDelegate::CheckTaken(double inches, const QModelIndex& index) const {
-    lengthedit::FieldFormat format;
-    format.Mode = FMode;
-    format.RoundTo = FRoundTo;
-    format.ShowFeet = FShowFeet;
-    if (std::optional<std::string> refusal =
-            lengthedit::LimitsRefusal(inches, FLimits, format, platform::DecimalSeparator()))
+    if (std::optional<std::string> refusal = lengthedit::LimitsRefusal(inches, FLimits, Format()))
         throw ELorvanError(std::move(*refusal));
     CheckLength(inches, index);
 }
@@ -192,7 +200,7 @@ void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
     // written length whenever the model shows the length it edits.
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant length = index.data(Qt::EditRole);
-    if (!HeldLength(length))
+    if (!HeldLength(length, Format().DecimalSeparator))
         return;
     if (length != index.data(Qt::DisplayRole)) {
         option->text = displayText(length, option->locale);
@@ -225,7 +233,8 @@ void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QWidget* widget = cell.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Style sheets draw text their own way.
-    const bool plain = HeldLength(index.data(Qt::EditRole)) && !cell.text.isEmpty() &&
+    const bool plain = HeldLength(index.data(Qt::EditRole), Format().DecimalSeparator) &&
+                       !cell.text.isEmpty() &&
                        std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") != 0;
     if (!plain) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -275,7 +284,8 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     // A value that is no length the cell can hold opens no editor: the user
     // is told why, and the value stays as it is.
     const QVariant value = index.data(Qt::EditRole);
-    if (const std::optional<std::string> why = WhyNoEditor(value, FRoundTo)) {
+    const lengthedit::FieldFormat format = Format();
+    if (const std::optional<std::string> why = WhyNoEditor(value, format)) {
         TApplication::HandleException(std::make_exception_ptr(ELorvanError(*why)));
         return nullptr;
     }
@@ -288,7 +298,7 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         // this Minimum below this Maximum, so neither moves the other.
         field->SetMaximum(FLimits.Maximum);
         field->SetMinimum(FLimits.Minimum);
-        field->Open(*OpeningLength(value));
+        field->Open(*OpeningLength(value, format.DecimalSeparator));
     } catch (...) {
         delete field;
         TApplication::HandleException(std::current_exception());
@@ -311,9 +321,11 @@ void TLorvanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     if (field == nullptr || field->Edited())
         return;
     const QVariant value = index.data(Qt::EditRole);
-    if (WhyNoEditor(value, FRoundTo))
+    const lengthedit::FieldFormat format = Format();
+    if (WhyNoEditor(value, format))
         return;
-    platform::widgets::GuardedCall([&] { field->Open(*OpeningLength(value)); });
+    platform::widgets::GuardedCall(
+        [&] { field->Open(*OpeningLength(value, format.DecimalSeparator)); });
 }
 
 void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

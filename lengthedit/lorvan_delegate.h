@@ -120,6 +120,9 @@ private:
     // Pastes ask every length delegate they write into for CheckLength.
     friend class TLorvanTableClipboard;
 
+    // Mode, RoundTo and ShowFeet with the user's decimal separator: how the
+    // cells write and read their lengths.
+    lengthedit::FieldFormat Format() const;
     bool EditorEvent(TLorvanCellEditor* editor, QEvent* event);
     bool ViewportEvent(QWidget* viewport, QEvent* event) const;
     // The length the cell at `index` takes for a length the editor read, or

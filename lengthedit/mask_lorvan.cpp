@@ -5,7 +5,6 @@
 #include "lengthedit/core/length_core.h"
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
-#include "lengthedit/field/regional_decimal.h"
 #include "lengthedit/field/typed_entry.h"
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
@@ -85,7 +84,7 @@ void TMaskLorvan::ReadFeetAndInches(std::string_view text) {
 }
 
 double TMaskLorvan::ParseDecimal(std::string_view text) const {
-    return lengthedit::ParseDecimal(text);
+    return lengthedit::ParseDecimal(text, Format().DecimalSeparator);
 }
 
 std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) const {
@@ -93,10 +92,10 @@ std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) 
 }
 
 std::string TMaskLorvan::FormatFeetAndInches() const {
+    const char separator = Format().DecimalSeparator;
     if (!FShowFeet && FInpLorvan)
-        return lengthedit::FormatInchesAndFraction(FDecInch, FRoundTo,
-                                                   platform::DecimalSeparator());
-    return lengthedit::FormatFeetAndInches(FDecInch, FRoundTo, FInpLorvan);
+        return lengthedit::FormatInchesAndFraction(FDecInch, FRoundTo, separator);
+    return lengthedit::FormatFeetAndInches(FDecInch, FRoundTo, FInpLorvan, separator);
 }
 
 // --- writers ----------------------------------------------------------------
@@ -245,15 +244,13 @@ void TMaskLorvan::AnnounceRefusal(const QString& message) noexcept {
 }
 
 void TMaskLorvan::CheckLimits(double inches) const {
-    if (std::optional<std::string> refusal =
-            lengthedit::LimitsRefusal(inches, FLimits, Format(), platform::DecimalSeparator()))
+    if (std::optional<std::string> refusal = lengthedit::LimitsRefusal(inches, FLimits, Format()))
         throw ELorvanError(std::move(*refusal));
 }
 
 bool TMaskLorvan::ReadsWithinLimits(const std::string& text) const {
     const std::optional<double> read = lengthedit::ReadBack(text, Format());
-    return !read ||
-           !lengthedit::LimitsRefusal(*read, FLimits, Format(), platform::DecimalSeparator());
+    return !read || !lengthedit::LimitsRefusal(*read, FLimits, Format());
 }
 
 void TMaskLorvan::ShowDecInch(double value) {
@@ -277,7 +274,9 @@ void TMaskLorvan::SetShowFeet(bool value) {
 // --- display ----------------------------------------------------------------
 
 lengthedit::FieldFormat TMaskLorvan::Format() const {
-    return {FMode, FRoundTo, FInpLorvan, FShowFeet};
+    // The one place the control reads the user's separator: everything under
+    // it takes the separator from the format.
+    return {FMode, FRoundTo, FInpLorvan, FShowFeet, platform::DecimalSeparator()};
 }
 
 bool TMaskLorvan::ShowsDecimalInches() const {
@@ -291,8 +290,8 @@ std::string TMaskLorvan::CurrentText() const {
 void TMaskLorvan::CommitText() {
     const double before = FDecInch;
     if (TypedEntryOpen()) {
-        if (std::optional<std::string> refusal = lengthedit::TypedEntryRefusal(
-                *FTypedEntry, *Mask(), Format(), platform::DecimalSeparator()))
+        if (std::optional<std::string> refusal =
+                lengthedit::TypedEntryRefusal(*FTypedEntry, *Mask(), Format()))
             throw ELorvanError(std::move(*refusal));
     }
     if (ShowsDecimalInches()) {
@@ -309,17 +308,17 @@ void TMaskLorvan::RefreshDisplay() {
     FTypedEntry.reset();
     {
         const QScopedValueRollback<bool> updating(FUpdating, true);
-        const char separator = platform::DecimalSeparator();
+        const char separator = Format().DecimalSeparator;
         if (ShowsDecimalInches()) {
             SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecInch));
+            SetLatin1Text(lengthedit::DecimalText(FDecInch, separator));
         } else if (FMode == lengthedit::kFeetInchMode) {
             SetLatin1EditMask(FShowFeet ? lengthedit::kFeetInchMask
                                         : lengthedit::kInchFractionMask);
             SetLatin1EditText(FormatFeetAndInches());
         } else if (FMode == lengthedit::kDecimalFeetMode) {
             SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecFt));
+            SetLatin1Text(lengthedit::DecimalText(FDecFt, separator));
         }
     }
     Repaint();

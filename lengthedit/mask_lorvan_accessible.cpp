@@ -121,9 +121,7 @@ void InstallLorvanAccessibility() {
 }
 
 QString TMaskLorvan::AccessibleValue() const {
-    return QString::fromLatin1(
-        lengthedit::LengthInWords(FDecInch, FDecFt, FMode, FInpLorvan, FRoundTo, FShowFeet)
-            .c_str());
+    return QString::fromLatin1(lengthedit::LengthInWords(FDecInch, FDecFt, Format()).c_str());
 }
 
 void TMaskLorvan::NotifyAccessibleValue() {

@@ -2,7 +2,6 @@
 // goes into the field as one edit, as a paste does.
 #include "lengthedit/calculator_entry.h"
 #include "lengthedit/mask_lorvan.h"
-#include "platform/regional_settings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,7 +34,7 @@ bool TMaskLorvan::OpensCalculator(const QKeyEvent& event) const {
 void TMaskLorvan::OpenCalculator() {
     auto reader = [this](std::string_view utf8) {
         lengthedit::CalculatorReading reading =
-            lengthedit::ReadCalculatorText(utf8, Format(), FLimits, platform::DecimalSeparator());
+            lengthedit::ReadCalculatorText(utf8, Format(), FLimits);
         if (reading.Inches) {
             if (std::optional<std::string> why = CalculatorRefusal(*reading.Inches))
                 reading = {std::nullopt, std::string(), std::move(*why)};

@@ -6,7 +6,6 @@
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/field/typed_entry.h"
 #include "platform/mask/mask_language.h"
-#include "platform/regional_settings.h"
 #include "platform/widgets/beep.h"
 
 #include <QScopedValueRollback>
@@ -77,7 +76,7 @@ bool TMaskLorvan::ShowTypedEntry(const std::string& entry) {
         return false;
     const platform::mask::ParsedMask parsed = platform::mask::ParsedMask::Parse(*mask);
     const std::optional<lengthedit::TypedDisplay> shown =
-        lengthedit::TypedEntryDisplay(entry, parsed, Format(), platform::DecimalSeparator());
+        lengthedit::TypedEntryDisplay(entry, parsed, Format());
     if (!shown)
         return false;
     if (Latin1EditMask() != *mask) {

@@ -1,7 +1,7 @@
 #include "cut_list_totals.h"
 
+#include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
-#include "lengthedit/field/regional_decimal.h"
 #include "lengthedit/table/written_length.h"
 
 #include <charconv>
@@ -36,7 +36,7 @@ std::string LengthText(double inches, int RoundTo, char DecimalSeparator) {
     if (const auto written =
             lengthedit::WriteLength(inches, lengthedit::kFeetInchMode, RoundTo, DecimalSeparator))
         return *written;
-    return lengthedit::DecimalText(inches / 12.0) + "'";
+    return lengthedit::DecimalText(inches / 12.0, DecimalSeparator) + "'";
 }
 
 } // namespace cutlist

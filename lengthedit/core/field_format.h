@@ -14,6 +14,11 @@ struct FieldFormat {
     // Off: the feet-inch mode shows all of the length in inches and a
     // fraction, without feet.
     bool ShowFeet = true;
+    // The point of every decimal the field shows and reads: its masks, its
+    // texts, what it takes from a paste or the keys. The core never looks
+    // the user's up; whoever makes the format does (the control, from the
+    // user's regional settings).
+    char DecimalSeparator = '.';
 };
 
 // With InpLorvan off the feet-inch mode shows decimal inches; it then reads

@@ -10,7 +10,6 @@
 #include "lengthedit/field/field_masks.h"
 #include "platform/mask/mask_language.h"
 #include "platform/mask/mask_text.h"
-#include "platform/regional_settings.h"
 
 #include <cmath>
 
@@ -21,11 +20,11 @@ std::string EditMaskOf(const FieldFormat& Format) {
         return kFeetInchMask;
     if (ShowsInchesAndFraction(Format))
         return kInchFractionMask;
-    return DecimalMask(ShowsDecimalFeet(Format) ? "FT" : "IN", platform::DecimalSeparator());
+    return DecimalMask(ShowsDecimalFeet(Format) ? "FT" : "IN", Format.DecimalSeparator);
 }
 
 std::string RefreshedText(double DecInch, const FieldFormat& Format) {
-    const char separator = platform::DecimalSeparator();
+    const char separator = Format.DecimalSeparator;
     if (ShowsFeetAndInches(Format))
         return FormatFeetAndInches(DecInch, Format.RoundTo, true, separator);
     if (ShowsInchesAndFraction(Format))
@@ -43,7 +42,7 @@ std::optional<double> ReadBack(std::string_view Text, const FieldFormat& Format)
                                           : ReadInchFractionLength(Text, Format.RoundTo);
         return length ? std::optional<double>(length->DecInch) : std::nullopt;
     }
-    const DecimalReading reading = ReadDecimal(Text, platform::DecimalSeparator());
+    const DecimalReading reading = ReadDecimal(Text, Format.DecimalSeparator);
     // No steps of 1/0 inch to round to.
     if (!reading.Value || Format.RoundTo == 0)
         return std::nullopt;

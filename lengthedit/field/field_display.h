@@ -11,7 +11,7 @@
 
 namespace lengthedit {
 
-// The edit mask of a mode that shows a length, with the user's separator in
+// The edit mask of a mode that shows a length, with the format's separator in
 // the decimal ones.
 std::string EditMaskOf(const FieldFormat& Format);
 

@@ -14,8 +14,8 @@ inline constexpr const char* kFeetInchMask = "#999 \\- 99 99\\/99;1;_";
 // also for a sign or a blank, then the fraction as above.
 inline constexpr const char* kInchFractionMask = "#99999 99\\/99;1;_";
 
-// Mask of a decimal mode ("IN" or "FT" after the number), with the user's
-// decimal separator as the literal point.
+// Mask of a decimal mode ("IN" or "FT" after the number), with
+// decimalSeparator (the field's, from its format) as the literal point.
 std::string DecimalMask(const char* unit, char decimalSeparator);
 
 } // namespace lengthedit

@@ -25,8 +25,8 @@ inline constexpr double kLargestWorkedOutInches = 1e15;
 // Lengths are written as a paste writes them, or in mm, cm or m; a number
 // without a unit counts in Bare (the field's own unit: inches, or feet in the
 // decimal feet mode) where a length is needed; with BareNumbers::Refused it
-// is refused ("a number needs a unit"). DecimalSeparator is the user's,
-// passed in; "." is always read as well. One "=" may end the text, blanks
+// is refused ("a number needs a unit"). DecimalSeparator is the field's,
+// from its format; "." is always read as well. One "=" may end the text, blanks
 // after it, as the user writes a sum out. The grammar, how texts that could
 // be read two ways are read, and the refusals are listed in the README
 // ("The calculator entry"). Never throws.

@@ -1,9 +1,9 @@
 #include "lengthedit/field/length_words.h"
 
+#include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/padded_number.h"
-#include "lengthedit/field/regional_decimal.h"
 
 #include <cmath>
 #include <cstdint>
@@ -60,10 +60,10 @@ void AppendInchWords(std::string& words, std::int64_t Inches, const FeetInchPart
 
 } // namespace
 
-std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
+std::string FeetInchWords(double DecInch, std::int32_t RoundTo, char DecimalSeparator) {
     const std::optional<FeetInchParts> parts = SpokenParts(DecInch, RoundTo);
     if (!parts)
-        return DecimalWords(DecInch, kInch, kInches);
+        return DecimalWords(DecInch, kInch, kInches, DecimalSeparator);
     std::string words = parts->negative ? "minus " : "";
     if (parts->feet != 0) {
         AppendPadded(words, parts->feet, 0);
@@ -77,17 +77,18 @@ std::string FeetInchWords(double DecInch, std::int32_t RoundTo) {
     return words;
 }
 
-std::string InchFractionWords(double DecInch, std::int32_t RoundTo) {
+std::string InchFractionWords(double DecInch, std::int32_t RoundTo, char DecimalSeparator) {
     const std::optional<FeetInchParts> parts = SpokenParts(DecInch, RoundTo);
     if (!parts)
-        return DecimalWords(DecInch, kInch, kInches);
+        return DecimalWords(DecInch, kInch, kInches, DecimalSeparator);
     std::string words = parts->negative ? "minus " : "";
     AppendInchWords(words, parts->WholeInches(), *parts);
     return words;
 }
 
-std::string DecimalWords(double Value, const char* Singular, const char* Plural) {
-    std::string number = DecimalText(Value);
+std::string DecimalWords(double Value, const char* Singular, const char* Plural,
+                         char DecimalSeparator) {
+    std::string number = DecimalText(Value, DecimalSeparator);
     std::string words;
     if (!number.empty() && number.front() == '-') {
         words = "minus ";
@@ -99,13 +100,14 @@ std::string DecimalWords(double Value, const char* Singular, const char* Plural)
     return words;
 }
 
-std::string LengthInWords(double DecInch, double DecFt, std::int32_t Mode, bool InpLorvan,
-                          std::int32_t RoundTo, bool ShowFeet) {
-    if (Mode == kFeetInchMode && InpLorvan)
-        return ShowFeet ? FeetInchWords(DecInch, RoundTo) : InchFractionWords(DecInch, RoundTo);
-    if (Mode == kDecimalFeetMode)
-        return DecimalWords(DecFt, "foot", "feet");
-    return DecimalWords(DecInch, kInch, kInches);
+std::string LengthInWords(double DecInch, double DecFt, const FieldFormat& Format) {
+    const char separator = Format.DecimalSeparator;
+    if (Format.Mode == kFeetInchMode && Format.InpLorvan)
+        return Format.ShowFeet ? FeetInchWords(DecInch, Format.RoundTo, separator)
+                               : InchFractionWords(DecInch, Format.RoundTo, separator);
+    if (Format.Mode == kDecimalFeetMode)
+        return DecimalWords(DecFt, "foot", "feet", separator);
+    return DecimalWords(DecInch, kInch, kInches, separator);
 }
 
 } // namespace lengthedit

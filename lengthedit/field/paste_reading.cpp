@@ -4,7 +4,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/length_notation.h"
 #include "platform/mask/mask_text.h"
-#include "platform/regional_settings.h"
 
 namespace lengthedit {
 namespace {
@@ -90,7 +89,7 @@ std::optional<std::string> PastedShownText(std::string_view Utf8Text, const Pars
     // A display text holds the separator as the mask does, in Latin-1.
     const std::optional<std::string> latin1 = Latin1Of(Utf8Text);
     if (const std::optional<double> inches =
-            ReadLengthNotation(Utf8Text, platform::DecimalSeparator(), bare)) {
+            ReadLengthNotation(Utf8Text, Format.DecimalSeparator, bare)) {
         // A metric length is hardly ever a fraction the template shows: it is
         // rounded to the field's grid, as the decimal modes round any length.
         const bool template_shown = ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format);

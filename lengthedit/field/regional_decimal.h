@@ -1,33 +1,5 @@
-// The core's decimal writers and reader with the user's decimal separator,
-// for the control, its words and the demo: what the user reads and types.
+// The core's decimal writers and reader with the user's decimal separator
+// now live beside the control; this header keeps the old include working.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
-
-#include "lengthedit/core/decimal_parse.h"
-#include "lengthedit/core/decimal_text.h"
-#include "lengthedit/core/feet_inch_format.h"
-#include "lengthedit/core/longest_decimal_text.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
-namespace lengthedit {
-
-// DecimalText with platform::DecimalSeparator().
-LENGTHEDIT_EXPORT std::string DecimalText(long double Value);
-
-// ParseDecimal with platform::DecimalSeparator(): throws platform::EConvertError
-// for a text that is no number, platform::EOverflow beyond the largest double.
-LENGTHEDIT_EXPORT double ParseDecimal(std::string_view Text);
-
-// FormatFeetAndInches with platform::DecimalSeparator().
-LENGTHEDIT_EXPORT std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo,
-                                                  bool InpLorvan);
-
-// LongestDecimalTexts with platform::DecimalSeparator().
-LENGTHEDIT_EXPORT std::vector<std::string> LongestDecimalTexts();
-
-} // namespace lengthedit
+#include "lengthedit/regional_decimal.h"

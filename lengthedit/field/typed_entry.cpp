@@ -660,8 +660,8 @@ std::optional<Laid> LayOut(const Reading& r, const Context& context, const Parse
     return laid;
 }
 
-Context ContextOf(const ParsedMask& mask, const FieldFormat& format, char separator) {
-    return {LayoutOf(format), RunsOf(mask), static_cast<unsigned char>(separator)};
+Context ContextOf(const ParsedMask& mask, const FieldFormat& format) {
+    return {LayoutOf(format), RunsOf(mask), static_cast<unsigned char>(format.DecimalSeparator)};
 }
 
 bool UsableContext(const Context& context) {
@@ -679,8 +679,8 @@ std::optional<double> ReadsAs(const ParsedMask& mask, const std::string& shown,
 } // namespace
 
 std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const ParsedMask& Mask,
-                                              const FieldFormat& Format, char DecimalSeparator) {
-    const Context context = ContextOf(Mask, Format, DecimalSeparator);
+                                              const FieldFormat& Format) {
+    const Context context = ContextOf(Mask, Format);
     const std::optional<std::u32string> entry = CodePoints(Utf8Entry);
     if (!ShowsALength(Format) || !UsableContext(context) || !entry)
         return std::nullopt;
@@ -710,8 +710,8 @@ std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const 
 }
 
 std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry, const ParsedMask& Mask,
-                                             const FieldFormat& Format, char DecimalSeparator) {
-    const Context context = ContextOf(Mask, Format, DecimalSeparator);
+                                             const FieldFormat& Format) {
+    const Context context = ContextOf(Mask, Format);
     const bool decimal = context.layout == Layout::Decimal;
     const char* const notALength =
         decimal ? kTypedNumberNotALengthMessage : kTypedEntryNotALengthMessage;
@@ -746,7 +746,7 @@ std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry, const P
                              : ShowsDecimalInches(Format) ? BareNumbers::Inches
                                                           : BareNumbers::Refused;
     if (const std::optional<double> inches =
-            ReadLengthNotation(Utf8Entry, DecimalSeparator, bare)) {
+            ReadLengthNotation(Utf8Entry, Format.DecimalSeparator, bare)) {
         if (!decimal) {
             const Result<std::string> text =
                 WriteFeetInchEntryOf(*inches, Format.RoundTo, Format.ShowFeet);

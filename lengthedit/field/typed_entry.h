@@ -12,7 +12,7 @@
 // - "/" (or the fraction slash) makes it a numerator, and a whole number
 //   just before it the inches of that fraction ("6-1/2", "5 6 1/2");
 // - a space or "-" ends it; more of them in a row change nothing;
-// - "." (or the user's separator) starts its decimals, which a template
+// - "." (or the format's separator) starts its decimals, which a template
 //   shows only once a mark says their unit ("66.5"", "5.5'").
 // A "-" before everything is the sign. A key that can mean nothing where it
 // is typed is refused and changes nothing.
@@ -43,14 +43,14 @@ struct TypedDisplay {
 // it); otherwise the numbers typed so far, each in its part.
 std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry,
                                               const platform::mask::ParsedMask& Mask,
-                                              const FieldFormat& Format, char DecimalSeparator);
+                                              const FieldFormat& Format);
 
 // Why leaving the field refuses Utf8Entry, whose display TypedEntryDisplay
 // gave: the message, or nothing when that display reads as the length the
 // entry means (the field then takes the display in as usual).
 std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry,
                                              const platform::mask::ParsedMask& Mask,
-                                             const FieldFormat& Format, char DecimalSeparator);
+                                             const FieldFormat& Format);
 
 // The message of a decimal typed into a template without a mark to say
 // whether it counts feet or inches.

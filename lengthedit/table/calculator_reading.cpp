@@ -55,11 +55,11 @@ std::string MillimetreText(double Inches, char DecimalSeparator) {
 }
 
 CalculatorReading ReadCalculatorText(std::string_view Utf8Text, const FieldFormat& Format,
-                                     const LengthLimits& Limits, char DecimalSeparator) {
+                                     const LengthLimits& Limits) {
+    const char separator = Format.DecimalSeparator;
     if (IsBlank(Utf8Text))
         return Refused(kCalculatorHint);
-    const Result<double> result =
-        EvaluateLengthExpression(Utf8Text, DecimalSeparator, BareUnitOf(Format));
+    const Result<double> result = EvaluateLengthExpression(Utf8Text, separator, BareUnitOf(Format));
     if (!result)
         return Refused(result.RefusalMessage());
     double rounded = RoundToSteps(*result, Format.RoundTo);
@@ -67,15 +67,14 @@ CalculatorReading ReadCalculatorText(std::string_view Utf8Text, const FieldForma
     // without a sign.
     if (rounded == 0.0)
         rounded = 0.0;
-    if (std::optional<std::string> why = LimitsRefusal(rounded, Limits, Format, DecimalSeparator))
+    if (std::optional<std::string> why = LimitsRefusal(rounded, Limits, Format))
         return Refused(std::move(*why));
     const std::optional<std::string> shown = TextShowingLength(rounded, Format);
-    const std::optional<std::string> written = WriteLength(
-        rounded, WrittenModeOf(Format), Format.RoundTo, DecimalSeparator, Format.ShowFeet);
+    const std::optional<std::string> written =
+        WriteLength(rounded, WrittenModeOf(Format), Format.RoundTo, separator, Format.ShowFeet);
     if (!shown || !written)
         return Refused(kLengthOutOfRangeMessage);
-    return {rounded, *shown,
-            "= " + *written + "  (" + MillimetreText(rounded, DecimalSeparator) + ")"};
+    return {rounded, *shown, "= " + *written + "  (" + MillimetreText(rounded, separator) + ")"};
 }
 
 } // namespace lengthedit

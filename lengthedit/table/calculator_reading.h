@@ -30,12 +30,11 @@ LENGTHEDIT_EXPORT extern const char* const kCalculatorHint;
 
 // Reads Utf8Text as a length expression (bare numbers in the field's unit:
 // feet in the decimal feet mode, inches otherwise) and checks the rounded
-// result against the display and Limits. Only for a format that shows a
-// length.
+// result against the display and Limits. Decimals, typed and echoed, take
+// the format's separator. Only for a format that shows a length.
 LENGTHEDIT_EXPORT CalculatorReading ReadCalculatorText(std::string_view Utf8Text,
                                                        const FieldFormat& Format,
-                                                       const LengthLimits& Limits,
-                                                       char DecimalSeparator);
+                                                       const LengthLimits& Limits);
 
 // Inches in millimetres to one decimal, with DecimalSeparator: "1689.1 mm".
 LENGTHEDIT_EXPORT std::string MillimetreText(double Inches, char DecimalSeparator);

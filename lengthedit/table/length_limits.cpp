@@ -31,17 +31,16 @@ std::int32_t WrittenMode(const FieldFormat& Format) {
 
 // The bound as the field writes it: on the grid when it lies on it, else the
 // grid length just inside it; in full where the field writes no such length.
-std::string WrittenBound(double Bound, bool Lower, const FieldFormat& Format,
-                         char DecimalSeparator) {
+std::string WrittenBound(double Bound, bool Lower, const FieldFormat& Format) {
     const std::int32_t roundTo = std::max<std::int32_t>(Format.RoundTo, 1);
     const double steps = Bound * roundTo;
     const double nearest = std::round(steps);
     const double onGrid = std::fabs(steps - nearest) <= kSameLength * roundTo ? nearest
                           : Lower                                             ? std::ceil(steps)
                                                                               : std::floor(steps);
-    const std::optional<std::string> text = WriteLength(onGrid / roundTo, WrittenMode(Format),
-                                                        roundTo, DecimalSeparator, Format.ShowFeet);
-    return text ? *text : FullLengthText(Bound, DecimalSeparator);
+    const std::optional<std::string> text = WriteLength(
+        onGrid / roundTo, WrittenMode(Format), roundTo, Format.DecimalSeparator, Format.ShowFeet);
+    return text ? *text : FullLengthText(Bound, Format.DecimalSeparator);
 }
 
 } // namespace
@@ -73,16 +72,21 @@ void SetMaximum(LengthLimits& Limits, double Maximum) {
 }
 
 std::optional<std::string> LimitsRefusal(double Inches, const LengthLimits& Limits,
-                                         const FieldFormat& Format, char DecimalSeparator) {
+                                         const FieldFormat& Format) {
     if (std::optional<std::string> refusal = DisplayRefusal(Inches, Format.RoundTo))
         return refusal;
     if (Inches < Limits.Minimum - kSameLength)
-        return "The length must be at least " +
-               WrittenBound(Limits.Minimum, true, Format, DecimalSeparator) + ".";
+        return "The length must be at least " + WrittenBound(Limits.Minimum, true, Format) + ".";
     if (Inches > Limits.Maximum + kSameLength)
-        return "The length must be at most " +
-               WrittenBound(Limits.Maximum, false, Format, DecimalSeparator) + ".";
+        return "The length must be at most " + WrittenBound(Limits.Maximum, false, Format) + ".";
     return std::nullopt;
+}
+
+std::optional<std::string> LimitsRefusal(double Inches, const LengthLimits& Limits,
+                                         const FieldFormat& Format, char DecimalSeparator) {
+    FieldFormat written = Format;
+    written.DecimalSeparator = DecimalSeparator;
+    return LimitsRefusal(Inches, Limits, written);
 }
 
 } // namespace lengthedit

@@ -41,10 +41,15 @@ LENGTHEDIT_EXPORT void SetMaximum(LengthLimits& Limits, double Maximum);
 // The message of why a field in Format bounded by Limits cannot hold Inches
 // (as the field holds it, on its grid or a typed finer fraction): not finite,
 // beyond what the display shows, or outside Minimum and Maximum. The bound
-// is named as the field writes lengths in its mode (WriteLength, with
-// DecimalSeparator): "The length must be at least 1/16".", "The length must
-// be at most 8' 0".". A bound off the 1/RoundTo grid is named by the grid
-// length just inside it. Nothing when the field can hold Inches.
+// is named as the field writes lengths in its mode (WriteLength, with the
+// format's DecimalSeparator): "The length must be at least 1/16".", "The
+// length must be at most 8' 0".". A bound off the 1/RoundTo grid is named by
+// the grid length just inside it. Nothing when the field can hold Inches.
+LENGTHEDIT_EXPORT std::optional<std::string>
+LimitsRefusal(double Inches, const LengthLimits& Limits, const FieldFormat& Format);
+
+// The same with the bound written with DecimalSeparator in place of the
+// format's, for callers that hold the separator apart from the format.
 LENGTHEDIT_EXPORT std::optional<std::string> LimitsRefusal(double Inches,
                                                            const LengthLimits& Limits,
                                                            const FieldFormat& Format,

@@ -1,13 +1,12 @@
 #include "lengthedit/field/length_words.h"
 
-#include "platform/regional_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
+using lengthedit::FieldFormat;
 using lengthedit::LengthInWords;
 
 struct WordsCase {
@@ -22,14 +21,12 @@ void PrintTo(const WordsCase& c, std::ostream* os) {
     *os << c.inches << " in mode " << c.mode << (c.show_feet ? "" : " without feet");
 }
 
-class LengthWords : public testing::TestWithParam<WordsCase> {
-protected:
-    platform::ScopedDecimalSeparator FPoint{'.'};
-};
+class LengthWords : public testing::TestWithParam<WordsCase> {};
 
 TEST_P(LengthWords, SayTheLengthInTheUnitsShown) {
     const WordsCase& c = GetParam();
-    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0, c.mode, c.inp_lorvan, 0, c.show_feet),
+    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0,
+                            FieldFormat{c.mode, 0, c.inp_lorvan, c.show_feet, '.'}),
               c.words);
 }
 
@@ -76,14 +73,13 @@ void PrintTo(const GridWordsCase& c, std::ostream* os) {
     *os << c.inches << " at 1/" << c.round_to << (c.show_feet ? "" : " without feet");
 }
 
-class GridWords : public testing::TestWithParam<GridWordsCase> {
-protected:
-    platform::ScopedDecimalSeparator FPoint{'.'};
-};
+class GridWords : public testing::TestWithParam<GridWordsCase> {};
 
 TEST_P(GridWords, SayTheFractionTheFieldShows) {
     const GridWordsCase& c = GetParam();
-    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0, 0, true, c.round_to, c.show_feet), c.words);
+    EXPECT_EQ(LengthInWords(c.inches, c.inches / 12.0,
+                            FieldFormat{0, c.round_to, true, c.show_feet, '.'}),
+              c.words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GridWordsCase{-2990.0 / 49, 49, "minus 61 1/49 inches", false},
                     GridWordsCase{4.0 / 12, 12, "1/3 inch", false}));
 
-TEST(LengthInWords, WritesTheUsersDecimalSeparator) {
-    platform::ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, 1, true), "66,5 inches");
-    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, 0, true), "5 feet 6 1/2 inches");
+TEST(LengthInWords, WritesTheFormatsDecimalSeparator) {
+    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, FieldFormat{1, 0, true, true, ','}), "66,5 inches");
+    EXPECT_EQ(LengthInWords(66.5, 66.5 / 12.0, FieldFormat{0, 0, true, true, ','}),
+              "5 feet 6 1/2 inches");
 }
 
 } // namespace

@@ -45,10 +45,11 @@ TEST_P(ReadsInAField, AsTheFieldTakesIt) {
     FieldFormat Format;
     Format.Mode = R.Mode;
     Format.RoundTo = R.RoundTo;
+    Format.DecimalSeparator = R.Separator;
     LengthLimits Limits;
     if (R.Maximum != kNoBound)
         Limits.Maximum = R.Maximum;
-    const CalculatorReading Read = ReadCalculatorText(R.Text, Format, Limits, R.Separator);
+    const CalculatorReading Read = ReadCalculatorText(R.Text, Format, Limits);
     EXPECT_EQ(R.Echo, Read.Echo);
     if (std::isnan(R.Inches)) {
         EXPECT_FALSE(Read.Inches.has_value()) << *Read.Inches;

@@ -8,7 +8,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/length_expression.h"
 #include "lengthedit/table/written_length.h"
-#include "platform/regional_settings.h"
 #include "same_bits.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +62,10 @@ class WorkedOutAsAnEntry : public testing::TestWithParam<Shown> {};
 
 TEST_P(WorkedOutAsAnEntry, GivesBackTheLengthHeld) {
     const Shown shown = GetParam();
-    const platform::ScopedDecimalSeparator separator(shown.Separator);
     const BareNumbers bare = BareUnitOf(shown.Mode);
     const bool decimal = shown.Mode != lengthedit::kFeetInchMode;
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
-        const FieldFormat format{shown.Mode, round_to, true, shown.ShowFeet};
+        const FieldFormat format{shown.Mode, round_to, true, shown.ShowFeet, shown.Separator};
         for (const std::int64_t k : SampleSteps(round_to)) {
             const double held = lengthedit::RoundToSteps(
                 static_cast<double>(k) / static_cast<double>(round_to), round_to);

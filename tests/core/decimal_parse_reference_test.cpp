@@ -1,7 +1,7 @@
 // ParseDecimal against the C library's strtod in its own "C" locale, which
 // rounds correctly and shares no code with the reader under test; under C
 // locales with other radix characters too, which the reader must ignore.
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include "platform/exceptions.h"
 #include "platform/regional_settings.h"

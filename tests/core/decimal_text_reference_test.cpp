@@ -3,7 +3,7 @@
 // m * 5^-b shifted by -b places (b < 0). The rounding rules are then applied to
 // that digit string directly. The comparison runs under C locales with other
 // radix characters too: the texts must not depend on the process locale.
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include "big_decimal.h"
 #include "platform/regional_settings.h"

@@ -1,4 +1,4 @@
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include "platform/regional_settings.h"
 

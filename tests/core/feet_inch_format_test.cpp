@@ -1,5 +1,5 @@
 #include "lengthedit/core/feet_inch_format.h"
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include "platform/regional_settings.h"
 

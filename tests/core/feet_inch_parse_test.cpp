@@ -1,6 +1,6 @@
 #include "lengthedit/core/feet_inch_parse.h"
 #include "lengthedit/core/rounding.h"
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include "same_bits.h"
 

@@ -3,7 +3,6 @@
 // decimals and 1/RoundTo has no exact double.
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
-#include "platform/regional_settings.h"
 #include "same_bits.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +28,9 @@ void PrintTo(const ShownAs& shown, std::ostream* os) {
 class DisplayOfEveryStep : public testing::TestWithParam<ShownAs> {};
 
 TEST_P(DisplayOfEveryStep, ReadsBackAsTheLengthHeld) {
-    const platform::ScopedDecimalSeparator point('.');
     const ShownAs shown = GetParam();
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
-        const FieldFormat format{shown.Mode, round_to, true, shown.ShowFeet};
+        const FieldFormat format{shown.Mode, round_to, true, shown.ShowFeet, '.'};
         // Thirty feet either side of zero: every step, both signs.
         for (std::int64_t k = -360 * round_to; k <= 360 * round_to; ++k) {
             const double held = lengthedit::RoundToSteps(

@@ -1,11 +1,11 @@
-// The decimal masks keep the user's separator a literal, whatever it is, so
+// The decimal masks keep the field's separator a literal, whatever it is, so
 // that a length laid out by them reads back as the same length.
 #include "lengthedit/field/field_masks.h"
 
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/core/decimal_parse.h"
+#include "lengthedit/core/decimal_text.h"
 #include "platform/mask/mask_language.h"
 #include "platform/mask/mask_text.h"
-#include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,11 @@ TEST_P(DecimalMaskSeparator, IsTheOnlyLiteralBetweenTheFields) {
 
 TEST_P(DecimalMaskRoundTrip, LaysOutALengthThatReadsBack) {
     const char separator = GetParam();
-    platform::ScopedDecimalSeparator scoped(separator);
     const ParsedMask mask = ParsedMask::Parse(lengthedit::DecimalMask("FT", separator));
-    const std::string shown = platform::mask::PlaceText(mask, lengthedit::DecimalText(-66.5));
+    const std::string shown =
+        platform::mask::PlaceText(mask, lengthedit::DecimalText(-66.5, separator));
     EXPECT_EQ(shown, "-66    " + std::string(1, separator) + "5      FT");
-    EXPECT_EQ(lengthedit::ParseDecimal(platform::mask::ReadText(mask, shown)), -66.5);
+    EXPECT_EQ(lengthedit::ParseDecimal(platform::mask::ReadText(mask, shown), separator), -66.5);
 }
 
 // The point and the comma of real locales, a Latin-1 one, and the characters

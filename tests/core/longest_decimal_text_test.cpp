@@ -1,6 +1,6 @@
 // The room a decimal display leaves: no number in the range it is made for
 // has a longer text than the longest texts.
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "demo/controls/form_scaling.h"
 
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 

@@ -3,7 +3,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/field/paste_reading.h"
-#include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,9 @@ using lengthedit::PastedShownText;
 using platform::mask::ParsedMask;
 
 const ParsedMask kFeetInch = ParsedMask::Parse(lengthedit::kFeetInchMask);
-const FieldFormat kFeetInchAt16{0, 16, true};
+const FieldFormat kFeetInchAt16{0, 16, true, true, '.'};
 
 TEST(PastedShownText, ShowsALengthInTheLayoutOfTheFieldsRefresh) {
-    platform::ScopedDecimalSeparator point('.');
     EXPECT_EQ(PastedShownText("-66.5\"", kFeetInch, kFeetInchAt16), "  -5 -  6  1/ 2");
     // The constructor's mask has the same literals: a negative length shows too.
     const ParsedMask initial = ParsedMask::Parse(lengthedit::kInitialMask);
@@ -28,7 +26,6 @@ TEST(PastedShownText, ShowsALengthInTheLayoutOfTheFieldsRefresh) {
 }
 
 TEST(PastedShownText, TakesARefusedDisplayTextPositionByPosition) {
-    platform::ScopedDecimalSeparator point('.');
     EXPECT_EQ(PastedShownText("   5 - 13  0/ 0", kFeetInch, kFeetInchAt16), "___5 - 13 _0/_0");
     // Unless a character is not what its position takes.
     EXPECT_EQ(PastedShownText("   5 - 1x  0/ 0", kFeetInch, kFeetInchAt16), std::nullopt);
@@ -36,37 +33,39 @@ TEST(PastedShownText, TakesARefusedDisplayTextPositionByPosition) {
 }
 
 TEST(PastedShownText, RefusesWhatTheFieldsMaskCannotHold) {
-    platform::ScopedDecimalSeparator point('.');
     // A mask of the program's own, with other literals: nothing fits it.
     const ParsedMask other = ParsedMask::Parse("#999:99;1;_");
     EXPECT_EQ(PastedShownText("5'", other, kFeetInchAt16), std::nullopt);
     // A mode that shows no length decides nothing.
-    EXPECT_EQ(PastedShownText("5'", kFeetInch, FieldFormat{3, 16, true}), std::nullopt);
+    EXPECT_EQ(PastedShownText("5'", kFeetInch, FieldFormat{3, 16, true, true, '.'}), std::nullopt);
 }
 
 TEST(TextShowingLength, ReadsBackAsTheLengthTheFieldThenHolds) {
-    platform::ScopedDecimalSeparator point('.');
-    const FieldFormat feet{2, 16, true};
+    const FieldFormat feet{2, 16, true, true, '.'};
     const std::optional<std::string> text = lengthedit::TextShowingLength(1.0 / 3, feet);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "0      .026041 FT"); // 5/16 inch, as the refresh truncates it
     EXPECT_EQ(lengthedit::ReadBack(*text, feet), 0.3125);
     // A fraction on the field's own grid is one the reader takes.
-    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 10, true}), "   5 -  6  3/ 5");
-    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 10, true}), "   5 -  6  1/ 2");
-    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 16, true}), std::nullopt);
+    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 10, true, true, '.'}),
+              "   5 -  6  3/ 5");
+    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 10, true, true, '.'}),
+              "   5 -  6  1/ 2");
+    EXPECT_EQ(lengthedit::TextShowingLength(66.6, FieldFormat{0, 16, true, true, '.'}),
+              std::nullopt);
 }
 
 TEST(TextShowingLength, WritesTheFractionsOfTheFieldsOwnGrid) {
-    platform::ScopedDecimalSeparator point('.');
-    const FieldFormat thirds{0, 3, true};
+    const FieldFormat thirds{0, 3, true, true, '.'};
     EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, thirds), "   0 -  0  1/ 3");
     // A pasted 12 1/3" is the sum 12 + 1/3, an ulp from the 37 steps of
     // 1/3 that the field holds for it: the same length.
     EXPECT_EQ(lengthedit::TextShowingLength(12 + 1.0 / 3, thirds), "   1 -  0  1/ 3");
     EXPECT_EQ(lengthedit::TextShowingLength(-49.0 / 3, thirds), "  -1 -  4  1/ 3");
-    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 12, true}), "   0 -  0  1/ 3");
-    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 64, FieldFormat{0, 64, true}), "   0 -  0  1/64");
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 12, true, true, '.'}),
+              "   0 -  0  1/ 3");
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 64, FieldFormat{0, 64, true, true, '.'}),
+              "   0 -  0  1/64");
     // Not on the grid, or a fraction the reader's numerator limit refuses.
     EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, kFeetInchAt16), std::nullopt);
     EXPECT_EQ(lengthedit::TextShowingLength(0.34, thirds), std::nullopt);
@@ -74,8 +73,7 @@ TEST(TextShowingLength, WritesTheFractionsOfTheFieldsOwnGrid) {
 }
 
 TEST(PastedShownText, ShowsAThirdUnderRoundToThree) {
-    platform::ScopedDecimalSeparator point('.');
-    const FieldFormat thirds{0, 3, true};
+    const FieldFormat thirds{0, 3, true, true, '.'};
     EXPECT_EQ(PastedShownText("5' 6 1/3\"", kFeetInch, thirds), "   5 -  6  1/ 3");
     EXPECT_EQ(PastedShownText("6'\t2\"", kFeetInch, kFeetInchAt16), std::nullopt);
     EXPECT_EQ(PastedShownText("\u00BD5\"", kFeetInch, kFeetInchAt16), std::nullopt);
@@ -93,15 +91,12 @@ void PrintTo(const InchFractionPaste& c, std::ostream* os) {
     *os << "'" << c.pasted << "' at 1/" << c.round_to;
 }
 
-class PastedWithoutFeet : public testing::TestWithParam<InchFractionPaste> {
-protected:
-    platform::ScopedDecimalSeparator FPoint{'.'};
-};
+class PastedWithoutFeet : public testing::TestWithParam<InchFractionPaste> {};
 
 TEST_P(PastedWithoutFeet, ShowsTheLengthInTheTemplateWithoutFeet) {
     const InchFractionPaste& c = GetParam();
     const std::optional<std::string> shown =
-        PastedShownText(c.pasted, kInchFraction, FieldFormat{0, c.round_to, true, false});
+        PastedShownText(c.pasted, kInchFraction, FieldFormat{0, c.round_to, true, false, '.'});
     if (c.shown == nullptr)
         EXPECT_EQ(shown, std::nullopt);
     else
@@ -154,25 +149,24 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedWithoutFeet,
                              InchFractionPaste{"   5 -  6  1/ 2", 16, nullptr}));
 
 TEST(TextShowingLength, WithoutFeetWritesAllTheInches) {
-    platform::ScopedDecimalSeparator point('.');
-    const FieldFormat inches{0, 16, true, false};
+    const FieldFormat inches{0, 16, true, false, '.'};
     EXPECT_EQ(lengthedit::TextShowingLength(66.5, inches), "    66  1/ 2");
     EXPECT_EQ(lengthedit::TextShowingLength(-11999.9375, inches), "-11999 15/16");
     EXPECT_EQ(lengthedit::TextShowingLength(120000.0, inches), std::nullopt);
-    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 3, true, false}),
+    EXPECT_EQ(lengthedit::TextShowingLength(1.0 / 3, FieldFormat{0, 3, true, false, '.'}),
               "     0  1/ 3");
     // Off, InpLorvan makes the feet-inch mode decimal: ShowFeet changes nothing.
-    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, false}),
-              lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, true}));
+    EXPECT_EQ(lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, false, '.'}),
+              lengthedit::TextShowingLength(66.5, FieldFormat{0, 16, false, true, '.'}));
 }
 
 } // namespace
 
 TEST(PastedShownText, RoundsAMetricLengthToTheTemplatesGrid) {
-    platform::ScopedDecimalSeparator point('.');
     EXPECT_EQ(PastedShownText("1200 mm", kFeetInch, kFeetInchAt16), "   3 - 11  1/ 4");
     EXPECT_EQ(PastedShownText("1676.4 mm", kFeetInch, kFeetInchAt16), "   5 -  6  0/ 0");
-    EXPECT_EQ(PastedShownText("-1 cm", kFeetInch, FieldFormat{0, 8, true}), "  -0 -  0  3/ 8");
+    EXPECT_EQ(PastedShownText("-1 cm", kFeetInch, FieldFormat{0, 8, true, true, '.'}),
+              "  -0 -  0  3/ 8");
     // An imperial length off the grid is still refused in the template.
     EXPECT_EQ(PastedShownText("66.53\"", kFeetInch, kFeetInchAt16), std::nullopt);
 }

@@ -9,7 +9,7 @@
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/length_core.h"
-#include "lengthedit/field/regional_decimal.h"
+#include "lengthedit/regional_decimal.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 

@@ -3,7 +3,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/slot_step.h"
 #include "message_of.h"
-#include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -303,14 +302,11 @@ void PrintTo(const SteppedTextCase& c, std::ostream* os) {
     *os << "'" << c.text << "' by 1/" << c.round_to << (c.direction == kUp ? " up" : " down");
 }
 
-class DecimalSteppedText : public testing::TestWithParam<SteppedTextCase> {
-protected:
-    platform::ScopedDecimalSeparator FPoint{'.'};
-};
+class DecimalSteppedText : public testing::TestWithParam<SteppedTextCase> {};
 
 TEST_P(DecimalSteppedText, ShowsTheNextStepAsTheFieldWould) {
     const SteppedTextCase& c = GetParam();
-    const lengthedit::FieldFormat format{c.mode, c.round_to, true};
+    const lengthedit::FieldFormat format{c.mode, c.round_to, true, true, '.'};
     EXPECT_EQ(lengthedit::SteppedText(c.text, 0, format, c.direction),
               std::optional<std::string>(c.stepped));
 }
@@ -331,12 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
 // decimal modes and under every RoundTo the field takes, Up and Down show the
 // neighbouring step, in a text that reads back as the length stepped to.
 TEST(SteppedText, EveryDecimalStepReadsBackAsTheLengthSteppedTo) {
-    platform::ScopedDecimalSeparator point('.');
     const double centres[] = {
         0.0, -61.0, 61.0, -49.0 / 3, 66.5, 14400.0, -11988.0 /* -999 ft */, 119988.0 /* 9999 ft */};
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
         for (const std::int32_t mode : {1, 2}) {
-            const lengthedit::FieldFormat format{mode, round_to, true};
+            const lengthedit::FieldFormat format{mode, round_to, true, true, '.'};
             for (const double centre : centres) {
                 const long long middle = std::llround(centre * round_to);
                 for (long long k = middle - round_to - 2; k <= middle + round_to + 2; ++k) {

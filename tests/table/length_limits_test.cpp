@@ -38,8 +38,11 @@ class RefusesOutsideTheLimits : public testing::TestWithParam<LimitsCase> {};
 
 TEST_P(RefusesOutsideTheLimits, WithTheBoundWrittenAsTheFieldWritesIt) {
     const LimitsCase& c = GetParam();
-    const std::optional<std::string> refusal =
-        LimitsRefusal(c.inches, c.limits, c.format, c.separator);
+    FieldFormat format = c.format;
+    format.DecimalSeparator = c.separator;
+    const std::optional<std::string> refusal = LimitsRefusal(c.inches, c.limits, format);
+    // The separator given beside a format writes the bound as the format's does.
+    EXPECT_EQ(LimitsRefusal(c.inches, c.limits, c.format, c.separator), refusal);
     if (c.message == nullptr) {
         EXPECT_FALSE(refusal.has_value()) << *refusal;
         return;

@@ -7,7 +7,6 @@
 #include "lengthedit/field/paste_reading.h"
 #include "platform/mask/mask_language.h"
 #include "platform/mask/mask_text.h"
-#include "platform/regional_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +37,16 @@ struct TypedCase {
 };
 
 FieldFormat FeetInch(int roundTo = 16) {
-    return {0, roundTo, true, true};
+    return {0, roundTo, true, true, '.'};
 }
 FieldFormat InchesOnly(int roundTo = 16) {
-    return {0, roundTo, true, false};
+    return {0, roundTo, true, false, '.'};
 }
 FieldFormat DecimalInches(int roundTo = 16) {
-    return {1, roundTo, true, true};
+    return {1, roundTo, true, true, '.'};
 }
 FieldFormat DecimalFeet(int roundTo = 16) {
-    return {2, roundTo, true, true};
+    return {2, roundTo, true, true, '.'};
 }
 
 void PrintTo(const TypedCase& c, std::ostream* out) {
@@ -154,8 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedEntryTest, testing::ValuesIn(kCases), Print
 
 TEST_P(TypedEntryTest, LeavingTakesInTheLengthTheTextMeans) {
     const TypedCase& c = GetParam();
-    const platform::ScopedDecimalSeparator separator(c.separator);
-    const ParsedMask mask = ParsedMask::Parse(lengthedit::EditMaskOf(c.format));
+    // The row's separator is the field's.
+    FieldFormat format = c.format;
+    format.DecimalSeparator = c.separator;
+    const ParsedMask mask = ParsedMask::Parse(lengthedit::EditMaskOf(format));
     // Key by key: every key of these texts is taken.
     std::optional<lengthedit::TypedDisplay> display;
     const std::string typed = c.typed;
@@ -163,7 +164,7 @@ TEST_P(TypedEntryTest, LeavingTakesInTheLengthTheTextMeans) {
         // Only whole characters: a UTF-8 sequence goes in as one key.
         if (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
             continue;
-        display = lengthedit::TypedEntryDisplay(typed.substr(0, end), mask, c.format, c.separator);
+        display = lengthedit::TypedEntryDisplay(typed.substr(0, end), mask, format);
         ASSERT_TRUE(display) << "refused at " << typed.substr(0, end);
         ASSERT_EQ(display->Shown.size(), mask.Length());
         ASSERT_LE(display->Cursor, mask.Length());
@@ -171,10 +172,9 @@ TEST_P(TypedEntryTest, LeavingTakesInTheLengthTheTextMeans) {
     if (c.shown != nullptr) {
         EXPECT_EQ(display->Shown, c.shown);
     }
-    const std::optional<std::string> refusal =
-        lengthedit::TypedEntryRefusal(typed, mask, c.format, c.separator);
+    const std::optional<std::string> refusal = lengthedit::TypedEntryRefusal(typed, mask, format);
     const std::optional<double> read =
-        lengthedit::ReadBack(platform::mask::ReadText(mask, display->Shown), c.format);
+        lengthedit::ReadBack(platform::mask::ReadText(mask, display->Shown), format);
     if (const Held* held = std::get_if<Held>(&c.outcome)) {
         ASSERT_FALSE(refusal) << *refusal;
         ASSERT_TRUE(read);
@@ -188,9 +188,9 @@ TEST_P(TypedEntryTest, LeavingTakesInTheLengthTheTextMeans) {
     }
     // Where a paste reads the text, typing it ends at the paste's length.
     if (const std::optional<std::string> pasted =
-            lengthedit::PastedShownText(typed, mask, c.format)) {
+            lengthedit::PastedShownText(typed, mask, format)) {
         ASSERT_FALSE(refusal);
-        EXPECT_EQ(lengthedit::ReadBack(platform::mask::ReadText(mask, *pasted), c.format), read);
+        EXPECT_EQ(lengthedit::ReadBack(platform::mask::ReadText(mask, *pasted), format), read);
     }
 }
 
@@ -237,21 +237,19 @@ INSTANTIATE_TEST_SUITE_P(Typed, RefusedKeyTest, testing::ValuesIn(kRefusedKeys),
 
 TEST_P(RefusedKeyTest, AKeyThatMeansNothingThereIsRefused) {
     const RefusedKey& c = GetParam();
-    const platform::ScopedDecimalSeparator separator('.');
     const ParsedMask mask = ParsedMask::Parse(lengthedit::EditMaskOf(c.format));
     const std::string typed = c.typed;
-    EXPECT_FALSE(lengthedit::TypedEntryDisplay(typed, mask, c.format, '.'));
+    EXPECT_FALSE(lengthedit::TypedEntryDisplay(typed, mask, c.format));
     std::size_t last = typed.size() - 1;
     while (last > 0 && (static_cast<unsigned char>(typed[last]) & 0xC0) == 0x80)
         --last;
     if (last > 0) {
-        EXPECT_TRUE(lengthedit::TypedEntryDisplay(typed.substr(0, last), mask, c.format, '.'))
+        EXPECT_TRUE(lengthedit::TypedEntryDisplay(typed.substr(0, last), mask, c.format))
             << "the keys before the last are taken";
     }
 }
 
 TEST(TypedEntryCursorTest, TheCursorWaitsWhereTheNextKeyGoes) {
-    const platform::ScopedDecimalSeparator separator('.');
     const FieldFormat format = FeetInch();
     const ParsedMask mask = ParsedMask::Parse(lengthedit::EditMaskOf(format));
     struct Row {
@@ -262,7 +260,7 @@ TEST(TypedEntryCursorTest, TheCursorWaitsWhereTheNextKeyGoes) {
     for (const Row row : {Row{"5", 1}, Row{"5 ", 7}, Row{"5 6", 8}, Row{"5 6 ", 10},
                           Row{"5 6 1/", 13}, Row{"0 11", 10}, Row{"5'", 7}, Row{"1234", 7}}) {
         const std::optional<lengthedit::TypedDisplay> display =
-            lengthedit::TypedEntryDisplay(row.typed, mask, format, '.');
+            lengthedit::TypedEntryDisplay(row.typed, mask, format);
         ASSERT_TRUE(display) << row.typed;
         EXPECT_EQ(display->Cursor, row.cursor) << row.typed;
     }
