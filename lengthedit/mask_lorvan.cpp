@@ -5,7 +5,6 @@
 #include "lengthedit/core/length_core.h"
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
-#include "lengthedit/field/typed_entry.h"
 #include "lengthedit/mask_lorvan_accessible.h"
 #include "platform/float_ops.h"
 #include "platform/regional_settings.h"
@@ -289,11 +288,8 @@ std::string TMaskLorvan::CurrentText() const {
 
 void TMaskLorvan::CommitText() {
     const double before = FDecInch;
-    if (TypedEntryOpen()) {
-        if (std::optional<std::string> refusal =
-                lengthedit::TypedEntryRefusal(*FTypedEntry, *Mask(), Format()))
-            throw ELorvanError(std::move(*refusal));
-    }
+    if (TypedEntryOpen() && FTypedRefusal)
+        throw ELorvanError(*FTypedRefusal);
     if (ShowsDecimalInches()) {
         StoreRounded(ParseDecimal(CurrentText()));
     } else if (FMode == lengthedit::kFeetInchMode) {

@@ -249,6 +249,7 @@ private:
     // The typed entry (UTF-8) and what the field showed, with the cursor,
     // after its last key: it stays open while both are unchanged.
     std::optional<std::string> FTypedEntry;
+    std::optional<std::string> FTypedRefusal;
     std::string FTypedShown;
     int FTypedCursor = 0;
 };

@@ -86,6 +86,7 @@ bool TMaskLorvan::ShowTypedEntry(const std::string& entry) {
         SetLatin1EditMask(*mask);
     }
     FTypedEntry = entry;
+    FTypedRefusal = shown->Refusal;
     FTypedShown = shown->Shown;
     FTypedCursor = static_cast<int>(shown->Cursor);
     if (!ShowEdited(shown->Shown, FTypedCursor)) {

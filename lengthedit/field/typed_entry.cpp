@@ -678,6 +678,60 @@ std::optional<double> ReadsAs(const ParsedMask& mask, const std::string& shown,
 
 } // namespace
 
+namespace {
+
+// Why leaving refuses an entry that no paste reads, laid out as `laid`.
+std::optional<std::string> RefusalOf(std::string_view utf8, const Reading& reading,
+                                     const std::optional<Laid>& laid, const Context& context,
+                                     const ParsedMask& mask, const FieldFormat& format) {
+    const bool decimal = context.layout == Layout::Decimal;
+    const char* const notALength =
+        decimal ? kTypedNumberNotALengthMessage : kTypedEntryNotALengthMessage;
+    if (reading.templateForm) {
+        // The template reads what it shows, with its own messages.
+        if (!laid)
+            return notALength;
+        const std::string text = platform::mask::ReadText(mask, laid->shown);
+        if (context.layout == Layout::FeetAndInches) {
+            const Result<Length> read = ReadFeetInchLength(text, format.RoundTo);
+            return read ? std::nullopt : std::optional<std::string>(read.RefusalMessage());
+        }
+        if (context.layout == Layout::InchesAndFraction) {
+            const Result<Length> read = ReadInchFractionLength(text, format.RoundTo);
+            return read ? std::nullopt : std::optional<std::string>(read.RefusalMessage());
+        }
+        if (ReadBack(text, format))
+            return std::nullopt;
+        return notALength;
+    }
+    // A written length the field cannot show: why not.
+    const BareNumbers bare = ShowsDecimalFeet(format)     ? BareNumbers::Feet
+                             : ShowsDecimalInches(format) ? BareNumbers::Inches
+                                                          : BareNumbers::Refused;
+    if (const std::optional<double> inches =
+            ReadLengthNotation(utf8, format.DecimalSeparator, bare)) {
+        if (!decimal) {
+            const Result<std::string> text =
+                WriteFeetInchEntryOf(*inches, format.RoundTo, format.ShowFeet);
+            if (!text)
+                return text.RefusalMessage();
+        }
+        if (format.RoundTo >= 1) {
+            if (std::optional<std::string> refusal =
+                    DisplayRefusal(RoundToSteps(*inches, format.RoundTo), format.RoundTo))
+                return refusal;
+        }
+        return std::string(kLengthOutOfRangeMessage);
+    }
+    const bool unmarkedDecimal = !reading.feet && !reading.inches && !reading.pending.empty() &&
+                                 reading.pending.back().point && reading.last != Last::Letter;
+    if (!decimal && unmarkedDecimal)
+        return std::string(kTypedDecimalWithoutMarkMessage);
+    return notALength;
+}
+
+} // namespace
+
 std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const ParsedMask& Mask,
                                               const FieldFormat& Format) {
     const Context context = ContextOf(Mask, Format);
@@ -691,11 +745,13 @@ std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const 
     if (const std::optional<std::string> pasted = PastedShownText(Utf8Entry, Mask, Format)) {
         const std::optional<double> length = ReadsAs(Mask, *pasted, Format);
         if (laid && ReadsAs(Mask, laid->shown, Format) == length)
-            return TypedDisplay{laid->shown, laid->cursor};
-        return TypedDisplay{*pasted, Mask.Length()};
+            return TypedDisplay{laid->shown, laid->cursor, std::nullopt};
+        return TypedDisplay{*pasted, Mask.Length(), std::nullopt};
     }
+    std::optional<std::string> refusal =
+        RefusalOf(Utf8Entry, *reading, laid, context, Mask, Format);
     if (laid)
-        return TypedDisplay{laid->shown, laid->cursor};
+        return TypedDisplay{laid->shown, laid->cursor, std::move(refusal)};
     // Not to be shown yet (a decimal waiting for its mark): the longest
     // beginning of the entry that can be.
     for (std::size_t length = entry->size(); length-- > 0;) {
@@ -704,67 +760,17 @@ std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const 
         if (!shorter)
             continue;
         if (const std::optional<Laid> earlier = LayOut(*shorter, context, Mask))
-            return TypedDisplay{earlier->shown, earlier->cursor};
+            return TypedDisplay{earlier->shown, earlier->cursor, std::move(refusal)};
     }
     return std::nullopt;
 }
 
 std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry, const ParsedMask& Mask,
                                              const FieldFormat& Format) {
-    const Context context = ContextOf(Mask, Format);
-    const bool decimal = context.layout == Layout::Decimal;
-    const char* const notALength =
-        decimal ? kTypedNumberNotALengthMessage : kTypedEntryNotALengthMessage;
-    const std::optional<std::u32string> entry = CodePoints(Utf8Entry);
-    if (!ShowsALength(Format) || !UsableContext(context) || !entry)
-        return notALength;
-    if (PastedShownText(Utf8Entry, Mask, Format))
-        return std::nullopt;
-    const std::optional<Reading> reading = ReadEntry(*entry, context);
-    if (!reading)
-        return notALength;
-    if (reading->templateForm) {
-        // The template reads what it shows, with its own messages.
-        const std::optional<Laid> laid = LayOut(*reading, context, Mask);
-        if (!laid)
-            return notALength;
-        const std::string text = platform::mask::ReadText(Mask, laid->shown);
-        if (context.layout == Layout::FeetAndInches) {
-            const Result<Length> read = ReadFeetInchLength(text, Format.RoundTo);
-            return read ? std::nullopt : std::optional<std::string>(read.RefusalMessage());
-        }
-        if (context.layout == Layout::InchesAndFraction) {
-            const Result<Length> read = ReadInchFractionLength(text, Format.RoundTo);
-            return read ? std::nullopt : std::optional<std::string>(read.RefusalMessage());
-        }
-        if (ReadBack(text, Format))
-            return std::nullopt;
-        return notALength;
-    }
-    // A written length the field cannot show: why not.
-    const BareNumbers bare = ShowsDecimalFeet(Format)     ? BareNumbers::Feet
-                             : ShowsDecimalInches(Format) ? BareNumbers::Inches
-                                                          : BareNumbers::Refused;
-    if (const std::optional<double> inches =
-            ReadLengthNotation(Utf8Entry, Format.DecimalSeparator, bare)) {
-        if (!decimal) {
-            const Result<std::string> text =
-                WriteFeetInchEntryOf(*inches, Format.RoundTo, Format.ShowFeet);
-            if (!text)
-                return text.RefusalMessage();
-        }
-        if (Format.RoundTo >= 1) {
-            if (std::optional<std::string> refusal =
-                    DisplayRefusal(RoundToSteps(*inches, Format.RoundTo), Format.RoundTo))
-                return refusal;
-        }
-        return std::string(kLengthOutOfRangeMessage);
-    }
-    const bool unmarkedDecimal = !reading->feet && !reading->inches && !reading->pending.empty() &&
-                                 reading->pending.back().point && reading->last != Last::Letter;
-    if (!decimal && unmarkedDecimal)
-        return std::string(kTypedDecimalWithoutMarkMessage);
-    return notALength;
+    if (std::optional<TypedDisplay> display = TypedEntryDisplay(Utf8Entry, Mask, Format))
+        return std::move(display->Refusal);
+    return std::string(LayoutOf(Format) == Layout::Decimal ? kTypedNumberNotALengthMessage
+                                                           : kTypedEntryNotALengthMessage);
 }
 
 } // namespace lengthedit

@@ -28,12 +28,13 @@
 
 namespace lengthedit {
 
-// What the field shows for an entry, with the cursor where the next key goes.
-// An empty Shown keeps what the field shows now (a decimal waiting for its
-// mark in a template, a unit word half typed).
+// What the field shows for an entry, with the cursor where the next key
+// goes, and why leaving would refuse it (nothing when what it shows reads as
+// the length the entry means).
 struct TypedDisplay {
     std::string Shown;
     std::size_t Cursor = 0;
+    std::optional<std::string> Refusal;
 };
 
 // The display for Utf8Entry in a field of Format whose mask is Mask (the
@@ -45,9 +46,8 @@ std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry,
                                               const platform::mask::ParsedMask& Mask,
                                               const FieldFormat& Format);
 
-// Why leaving the field refuses Utf8Entry, whose display TypedEntryDisplay
-// gave: the message, or nothing when that display reads as the length the
-// entry means (the field then takes the display in as usual).
+// The Refusal of TypedEntryDisplay alone; an entry whose last key is refused
+// means no length.
 std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry,
                                              const platform::mask::ParsedMask& Mask,
                                              const FieldFormat& Format);

@@ -120,7 +120,7 @@ private slots:
     // separator; so does the text a decimal mode shows.
     void writtenLengthsThroughTheCalculatorComeBack() {
         const QString failed = FirstWrittenLengthNotComingBack(
-            20261217, true,
+            20261217, 40, true,
             [](ProbedLorvan& field, QLineEdit&, const QString& text, double inches) {
                 return TakeInThroughCalculator(field, text, inches);
             });
@@ -131,8 +131,10 @@ private slots:
     // another length, then the field left: the very length it writes, in
     // every mode, under either separator.
     void writtenLengthsTypedKeyByKeyComeBack() {
+        // Fewer lengths than the calculator's: every key of an entry reads it
+        // whole, and the typing tests hold the written forms to the paste.
         const QString failed = FirstWrittenLengthNotComingBack(
-            20261218, false,
+            20261218, 12, false,
             [](ProbedLorvan& field, QLineEdit& elsewhere, const QString& text, double inches) {
                 field.SetDecInch(inches < 0 ? inches + 1.0 : inches - 1.0);
                 field.setFocus(Qt::OtherFocusReason);
@@ -148,12 +150,12 @@ private slots:
 private:
     // Lengths at random over the whole range, at RoundTo from 1 to 99, in
     // every mode, under either separator, written as a cell writes them (and,
-    // with `displayToo`, as a decimal mode shows them), each given to
-    // `takeIn` with a field holding another length; the first that did not
-    // come back as its very length, or nothing.
+    // with `displayToo`, as a decimal mode shows them), `lengths` of them for
+    // each, given to `takeIn` with a field holding another length; the first
+    // that did not come back as its very length, or nothing.
     using TakeIn = std::function<bool(ProbedLorvan& field, QLineEdit& elsewhere,
                                       const QString& text, double inches)>;
-    static QString FirstWrittenLengthNotComingBack(std::uint64_t seed, bool displayToo,
+    static QString FirstWrittenLengthNotComingBack(std::uint64_t seed, int lengths, bool displayToo,
                                                    const TakeIn& takeIn) {
         std::mt19937_64 random(seed);
         std::uniform_real_distribution<double> length(-999 * 12 - 11.0, 9999 * 12 + 11.0);
@@ -168,7 +170,7 @@ private:
                 for (const auto& shown : kShown) {
                     w.field->SetMode(shown.mode);
                     w.field->SetShowFeet(shown.showFeet);
-                    for (int i = 0; i < 40; ++i) {
+                    for (int i = 0; i < lengths; ++i) {
                         const double inches = lengthedit::RoundToSteps(
                             i % 3 == 0 ? small(random) : length(random), roundTo);
                         const std::optional<std::string> written = lengthedit::WriteLength(
