@@ -7,7 +7,7 @@
 #include "median_collector.h"
 #include "paired.h"
 
-#include "lengthedit/field/length_expression.h"
+#include "lengthedit/written/length_expression.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

@@ -40,9 +40,14 @@ set(LENGTHEDIT_PUBLIC_HEADERS
     lengthedit/core/refusal.h
     lengthedit/core/rounding.h
     lengthedit/core/strip_units.h
+    lengthedit/field/regional_decimal.h
+    lengthedit/written/length_expression.h
+    lengthedit/written/length_limits.h
+    lengthedit/written/length_notation.h
+    lengthedit/written/written_length.h
+    # Moved to lengthedit/written/; each includes the header at its new place.
     lengthedit/field/length_expression.h
     lengthedit/field/length_notation.h
-    lengthedit/field/regional_decimal.h
     lengthedit/table/length_limits.h
     lengthedit/table/written_length.h
     platform/exceptions.h

@@ -3,7 +3,7 @@
 // breaks, and each cell gives either no length or one that the cell holds as
 // it is, whose written text exists and reads back as exactly that length.
 #include "lengthedit/table/cell_grid_text.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,9 +5,9 @@
 // What the field then takes in is a length it shows and reads back, within
 // its limits, or nothing with the reason in the echo.
 #include "lengthedit/core/field_limits.h"
+#include "lengthedit/field/calculator_reading.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_expression.h"
-#include "lengthedit/table/calculator_reading.h"
+#include "lengthedit/written/length_expression.h"
 
 #include <cmath>
 #include <cstdint>

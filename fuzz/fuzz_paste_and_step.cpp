@@ -5,9 +5,9 @@
 // within the limits, or a refusal. Never a crash.
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_notation.h"
 #include "lengthedit/field/paste_reading.h"
 #include "lengthedit/field/slot_step.h"
+#include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // field; Escape and leaving close it with nothing changed.
 #pragma once
 
-#include "lengthedit/table/calculator_reading.h"
+#include "lengthedit/field/calculator_reading.h"
 
 #include <QLineEdit>
 #include <QPointer>

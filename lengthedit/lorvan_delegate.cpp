@@ -5,7 +5,7 @@
 #include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/lorvan_cell_editor.h"
 #include "lengthedit/lorvan_table_clipboard.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/guarded_call.h"

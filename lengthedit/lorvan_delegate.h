@@ -15,7 +15,7 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
-#include "lengthedit/table/length_limits.h"
+#include "lengthedit/written/length_limits.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "piece_size.h"
 
 #include "lengthedit/core/display_modes.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include <algorithm>
 #include <charconv>

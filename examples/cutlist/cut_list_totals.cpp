@@ -2,7 +2,7 @@
 
 #include "lengthedit/core/decimal_text.h"
 #include "lengthedit/core/display_modes.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include <charconv>
 

@@ -2,7 +2,7 @@
 
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
 namespace lengthedit {

@@ -5,8 +5,8 @@
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/feet_inch_entry.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_notation.h"
 #include "lengthedit/field/paste_reading.h"
+#include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // What the calculator entry of a field makes of its text, GUI-free: the
 // length it takes in, rounded as the field rounds a decimal entry, the text
 // the field then shows, and the echo, under Minimum and Maximum.
-#include "lengthedit/table/calculator_reading.h"
+#include "lengthedit/field/calculator_reading.h"
 
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/field/field_display.h"

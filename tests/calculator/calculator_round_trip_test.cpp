@@ -6,8 +6,8 @@
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_expression.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/length_expression.h"
+#include "lengthedit/written/written_length.h"
 #include "same_bits.h"
 
 #include <gtest/gtest.h>

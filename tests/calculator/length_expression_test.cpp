@@ -1,8 +1,8 @@
 // The calculator entry's reader: the length a text works out to, in every
 // notation a paste takes, in metric, with operators and parentheses, and the
 // reasons it gives for a text that works out to no length.
-#include "lengthedit/field/length_expression.h"
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/length_expression.h"
+#include "lengthedit/written/length_notation.h"
 
 #include <gtest/gtest.h>
 

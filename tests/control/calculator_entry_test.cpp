@@ -7,8 +7,8 @@
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/field/calculator_reading.h"
 #include "lengthedit/lorvan_delegate.h"
-#include "lengthedit/table/calculator_reading.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 

@@ -3,7 +3,7 @@
 #include "control_fixture.h"
 
 #include "lengthedit/core/length_core.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 

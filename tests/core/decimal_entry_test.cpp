@@ -1,5 +1,5 @@
 #include "lengthedit/core/lorvan_error.h"
-#include "lengthedit/field/decimal_entry.h"
+#include "lengthedit/written/decimal_entry.h"
 
 #include <gtest/gtest.h>
 

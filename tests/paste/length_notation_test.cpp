@@ -1,4 +1,4 @@
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/length_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lengthedit/table/length_limits.h"
+#include "lengthedit/written/length_limits.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/lorvan_error.h"

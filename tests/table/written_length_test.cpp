@@ -1,7 +1,7 @@
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include "lengthedit/core/rounding.h"
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/length_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "lengthedit/table/calculator_reading.h"
+#include "lengthedit/field/calculator_reading.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
-#include "lengthedit/field/length_expression.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/length_expression.h"
+#include "lengthedit/written/written_length.h"
 
 #include <charconv>
 

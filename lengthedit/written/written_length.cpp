@@ -1,12 +1,12 @@
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/feet_inch_parts.h"
 #include "lengthedit/core/field_limits.h"
 #include "lengthedit/core/padded_number.h"
 #include "lengthedit/core/rounding.h"
-#include "lengthedit/field/decimal_entry.h"
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/decimal_entry.h"
+#include "lengthedit/written/length_notation.h"
 
 #include <charconv>
 #include <cmath>

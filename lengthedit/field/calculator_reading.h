@@ -6,7 +6,7 @@
 #include "lengthedit/lengthedit_export.h"
 
 #include "lengthedit/core/field_format.h"
-#include "lengthedit/table/length_limits.h"
+#include "lengthedit/written/length_limits.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "lengthedit/table/length_limits.h"
+#include "lengthedit/written/length_limits.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/lorvan_error.h"
-#include "lengthedit/table/written_length.h"
+#include "lengthedit/written/written_length.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "lengthedit/field/decimal_entry.h"
+#include "lengthedit/written/decimal_entry.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/lorvan_error.h"

@@ -1,4 +1,4 @@
-#include "lengthedit/field/length_marks.h"
+#include "lengthedit/written/length_marks.h"
 
 #include <charconv>
 #include <limits>

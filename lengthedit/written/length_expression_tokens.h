@@ -2,8 +2,8 @@
 // parentheses, read straight from the UTF-8 text without a copy of it.
 #pragma once
 
-#include "lengthedit/field/length_expression.h"
-#include "lengthedit/field/length_marks.h"
+#include "lengthedit/written/length_expression.h"
+#include "lengthedit/written/length_marks.h"
 
 #include <cstdint>
 #include <optional>

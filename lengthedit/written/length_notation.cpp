@@ -1,6 +1,6 @@
-#include "lengthedit/field/length_notation.h"
+#include "lengthedit/written/length_notation.h"
 
-#include "lengthedit/field/length_marks.h"
+#include "lengthedit/written/length_marks.h"
 
 #include <cctype>
 #include <charconv>

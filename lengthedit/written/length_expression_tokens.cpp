@@ -1,4 +1,4 @@
-#include "lengthedit/field/length_expression_tokens.h"
+#include "lengthedit/written/length_expression_tokens.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "lengthedit/field/length_expression.h"
+#include "lengthedit/written/length_expression.h"
 
-#include "lengthedit/field/length_expression_tokens.h"
+#include "lengthedit/written/length_expression_tokens.h"
 
 #include <cmath>
 #include <string>
