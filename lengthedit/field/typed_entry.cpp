@@ -6,6 +6,7 @@
 #include "lengthedit/field/feet_inch_entry.h"
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/paste_reading.h"
+#include "lengthedit/written/length_marks.h"
 #include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
@@ -136,43 +137,6 @@ bool IsUnit(const std::string& word) {
     return false;
 }
 
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\u00A0' || c == U'\u2009' || c == U'\u202F';
-}
-
-bool IsDash(char32_t c) {
-    return c == U'-' || c == U'\u2013';
-}
-
-bool IsFootMark(char32_t c) {
-    return c == U'\'' || c == U'\u2019' || c == U'\u2032';
-}
-
-bool IsInchMark(char32_t c) {
-    return c == U'"' || c == U'\u201D' || c == U'\u2033';
-}
-
-std::optional<std::pair<char, char>> VulgarFraction(char32_t c) {
-    switch (c) {
-    case U'\u00BD':
-        return std::pair{'1', '2'};
-    case U'\u00BC':
-        return std::pair{'1', '4'};
-    case U'\u00BE':
-        return std::pair{'3', '4'};
-    case U'\u215B':
-        return std::pair{'1', '8'};
-    case U'\u215C':
-        return std::pair{'3', '8'};
-    case U'\u215D':
-        return std::pair{'5', '8'};
-    case U'\u215E':
-        return std::pair{'7', '8'};
-    default:
-        return std::nullopt;
-    }
-}
-
 // The code points of a UTF-8 text; nothing when it is not UTF-8.
 std::optional<std::u32string> CodePoints(std::string_view utf8) {
     std::u32string points;
@@ -192,6 +156,55 @@ std::optional<std::u32string> CodePoints(std::string_view utf8) {
         at += length;
     }
     return points;
+}
+
+// The plain character a typographic one of written lengths stands for
+// (kTypographicMarks, as the paste reader reads them), or `c` itself.
+char32_t PlainOf(char32_t c) {
+    for (const TypographicMark& mark : kTypographicMarks) {
+        const std::optional<std::u32string> points = CodePoints(mark.Utf8);
+        if (points && points->size() == 1 && (*points)[0] == c)
+            return static_cast<unsigned char>(mark.Plain);
+    }
+    return c;
+}
+
+bool IsBlank(char32_t c) {
+    return PlainOf(c) == U' ';
+}
+
+// The minus sign stands only before everything, as the sign.
+bool IsDash(char32_t c) {
+    return c != U'\u2212' && PlainOf(c) == U'-';
+}
+
+bool IsFootMark(char32_t c) {
+    return PlainOf(c) == U'\'';
+}
+
+bool IsInchMark(char32_t c) {
+    return PlainOf(c) == U'"';
+}
+
+bool IsSlash(char32_t c) {
+    return PlainOf(c) == U'/';
+}
+
+// The numerator and denominator digits of a vulgar fraction, in lowest terms.
+std::optional<std::pair<char, char>> VulgarDigits(char32_t c) {
+    for (const lengthedit::VulgarFraction& fraction : kVulgarFractions) {
+        const std::optional<std::u32string> points = CodePoints(fraction.Utf8);
+        if (!points || points->size() != 1 || (*points)[0] != c)
+            continue;
+        int numerator = static_cast<int>(fraction.Value * 8);
+        int denominator = 8;
+        while (numerator % 2 == 0) {
+            numerator /= 2;
+            denominator /= 2;
+        }
+        return std::pair{static_cast<char>('0' + numerator), static_cast<char>('0' + denominator)};
+    }
+    return std::nullopt;
 }
 
 // The part of the template the pending number `index` goes into.
@@ -530,7 +543,7 @@ bool TypeCharacter(Reading& r, const Context& context, char32_t c) {
         r.last = Last::Sign;
         return true;
     }
-    if (c == U'/' || c == U'\u2044')
+    if (IsSlash(c))
         return TypeSlash(r, context);
     if (IsFootMark(c))
         return TypeFootMark(r, c);
@@ -538,7 +551,7 @@ bool TypeCharacter(Reading& r, const Context& context, char32_t c) {
         return TypeInchMark(r);
     if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
         return TypeLetter(r, c);
-    if (const std::optional<std::pair<char, char>> parts = VulgarFraction(c))
+    if (const std::optional<std::pair<char, char>> parts = VulgarDigits(c))
         return TypeVulgar(r, context, *parts);
     return false;
 }

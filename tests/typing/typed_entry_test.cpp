@@ -73,6 +73,7 @@ const TypedCase kCases[] = {
     {"inches_mark_left_out", "5'6", FeetInch(), '.', Held{66}},
     {"primes", "12\u20326\u2033", FeetInch(), '.', Held{150}},
     {"closing_quotes", "5\u2019 6\u201D", FeetInch(), '.', Held{66}},
+    {"modifier_primes", "5\u02B9 6\u02BA", FeetInch(), '.', Held{66}},
     {"inches_alone", "6\"", FeetInch(), '.', Held{6}, "____ - 6_ __/__"},
     {"inches_beyond_a_foot", "66\"", FeetInch(), '.', Held{66}, "   5 -  6  0/ 0"},
     {"three_digit_inches", "120\"", FeetInch(), '.', Held{120}},
