@@ -7,7 +7,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/paste_reading.h"
 #include "lengthedit/written/length_marks.h"
-#include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
 #include <array>
@@ -141,17 +140,13 @@ bool IsUnit(const std::string& word) {
 std::optional<std::u32string> CodePoints(std::string_view utf8) {
     std::u32string points;
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || at + length > utf8.size())
+        const std::size_t length = Utf8CharacterLength(utf8.substr(at));
+        if (length == 0)
             return std::nullopt;
+        const auto lead = static_cast<unsigned char>(utf8[at]);
         char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(utf8[at + i]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            point = (point << 6) | (next & 0x3F);
-        }
+        for (std::size_t i = 1; i < length; ++i)
+            point = (point << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
         points += point;
         at += length;
     }
@@ -718,11 +713,7 @@ std::optional<std::string> RefusalOf(std::string_view utf8, const Reading& readi
         return notALength;
     }
     // A written length the field cannot show: why not.
-    const BareNumbers bare = ShowsDecimalFeet(format)     ? BareNumbers::Feet
-                             : ShowsDecimalInches(format) ? BareNumbers::Inches
-                                                          : BareNumbers::Refused;
-    if (const std::optional<double> inches =
-            ReadLengthNotation(utf8, format.DecimalSeparator, bare)) {
+    if (const std::optional<double> inches = PastedLength(utf8, format)) {
         if (!decimal) {
             const Result<std::string> text =
                 WriteFeetInchEntryOf(*inches, format.RoundTo, format.ShowFeet);

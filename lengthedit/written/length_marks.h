@@ -3,6 +3,7 @@
 // ones, the vulgar fractions, and metric lengths turned into inches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -33,6 +34,10 @@ inline constexpr VulgarFraction kVulgarFractions[] = {
     {"\u00BC", 0.25},  {"\u00BD", 0.5},   {"\u00BE", 0.75},  {"\u215B", 0.125},
     {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875},
 };
+
+// The number of bytes (1 to 4) of the valid UTF-8 character at the start of
+// text, 0 when none starts there.
+std::size_t Utf8CharacterLength(std::string_view text);
 
 enum class MetricUnit { Millimetre, Centimetre, Metre };
 
