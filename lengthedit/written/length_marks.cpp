@@ -31,20 +31,6 @@ bool MultipliesWithin(std::uint64_t a, std::uint64_t b, std::uint64_t& product) 
 
 } // namespace
 
-std::size_t Utf8CharacterLength(std::string_view text) {
-    if (text.empty())
-        return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
 std::optional<MetricUnit> MetricUnitOf(std::string_view Word) {
     if (Word == "mm" || Word == "MM")
         return MetricUnit::Millimetre;

@@ -36,8 +36,20 @@ inline constexpr VulgarFraction kVulgarFractions[] = {
 };
 
 // The number of bytes (1 to 4) of the valid UTF-8 character at the start of
-// text, 0 when none starts there.
-std::size_t Utf8CharacterLength(std::string_view text);
+// text, 0 when none starts there. Inline: readers ask it of every character.
+inline std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
 
 enum class MetricUnit { Millimetre, Centimetre, Metre };
 

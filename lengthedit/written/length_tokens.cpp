@@ -68,11 +68,13 @@ public:
         while (true) {
             const bool blank = SkipBlanks();
             if (FAt == FText.size()) {
-                // Always room for it: Push leaves the last place free.
-                FTokens.Items[FTokens.Count++] =
-                    Token{Kind::End, blank, true, MetricUnit::Millimetre, false, 0.0, 0, 1};
+                Push(Kind::End, blank);
                 return std::nullopt;
             }
+            // A piece makes at most one token: a list full before the end is
+            // a text (read without kBounded) too long for one length.
+            if (FTokens.Count == kLongestExpression)
+                return "too long";
             if (std::optional<std::string> refused = Next(blank))
                 return refused;
         }
@@ -154,15 +156,16 @@ private:
         return FText.substr(start, FAt - start);
     }
 
-    // Nothing, or a refusal when the list is full: a text that long (read
-    // without kBounded) makes no one length.
-    std::optional<std::string> Push(Kind type, bool blank, const WrittenNumber& number = {},
-                                    bool proper = true) {
-        if (FTokens.Count == kLongestExpression)
-            return "too long";
+    void Push(Kind type, bool blank, const WrittenNumber& number = {}, bool proper = true) {
         FTokens.Items[FTokens.Count++] =
             Token{type,         blank,        proper,           MetricUnit::Millimetre,
                   number.Exact, number.Value, number.Numerator, number.Denominator};
+    }
+
+    // Pushes a token that ends the piece: nothing refused.
+    std::optional<std::string> Pushed(Kind type, bool blank, const WrittenNumber& number = {},
+                                      bool proper = true) {
+        Push(type, blank, number, proper);
         return std::nullopt;
     }
 
@@ -170,7 +173,8 @@ private:
         const Piece piece = PieceAt(FAt);
         if (piece.Vulgar >= 0) {
             FAt += piece.Length;
-            return Push(Kind::Vulgar, blank, VulgarNumber(static_cast<std::size_t>(piece.Vulgar)));
+            return Pushed(Kind::Vulgar, blank,
+                          VulgarNumber(static_cast<std::size_t>(piece.Vulgar)));
         }
         if (IsDigit(piece.Plain) || (piece.Plain == '.' && DigitAt(FAt + 1)))
             return Number(blank);
@@ -178,33 +182,33 @@ private:
             return Word(blank);
         FAt += piece.Length;
         if (piece.DivisionSign)
-            return Push(Kind::Divide, blank);
+            return Pushed(Kind::Divide, blank);
         switch (piece.Plain) {
         case '\'':
             // Two apostrophes in a row are the inch mark.
             if (const Piece second = PieceAt(FAt); second.Plain == '\'') {
                 FAt += second.Length;
-                return Push(Kind::Inch, blank);
+                return Pushed(Kind::Inch, blank);
             }
-            return Push(Kind::Foot, blank);
+            return Pushed(Kind::Foot, blank);
         case '"':
-            return Push(Kind::Inch, blank);
+            return Pushed(Kind::Inch, blank);
         case '+':
-            return Push(Kind::Plus, blank);
+            return Pushed(Kind::Plus, blank);
         case '-':
-            return Push(Kind::Minus, blank);
+            return Pushed(Kind::Minus, blank);
         case '*':
-            return Push(Kind::Times, blank);
+            return Pushed(Kind::Times, blank);
         case '/':
-            return Push(Kind::Divide, blank);
+            return Pushed(Kind::Divide, blank);
         case '(':
-            return Push(Kind::Open, blank);
+            return Pushed(Kind::Open, blank);
         case ')':
-            return Push(Kind::Close, blank);
+            return Pushed(Kind::Close, blank);
         case ',':
-            return Push(Kind::Comma, blank);
+            return Pushed(Kind::Comma, blank);
         case '.':
-            return Push(Kind::FullStop, blank);
+            return Pushed(Kind::FullStop, blank);
         case '=':
             // One = at the end asks for the result, as Return does; blanks
             // may follow it. Anywhere else it is no part of a calculation.
@@ -262,10 +266,10 @@ private:
                 return "a \".\" before three digits may group thousands";
             FAt = look + point;
             const std::string_view fraction = Digits();
-            return Push(Kind::Decimal, blank, ReadWrittenDecimal(whole, fraction));
+            return Pushed(Kind::Decimal, blank, ReadWrittenDecimal(whole, fraction));
         }
         FAt = afterWhole;
-        return Push(Kind::Whole, blank, WholeNumber(whole));
+        return Pushed(Kind::Whole, blank, WholeNumber(whole));
     }
 
     // Exactly three digits after a "." that is not the user's separator: a
@@ -301,7 +305,7 @@ private:
             return "division by zero";
         const WrittenNumber number{numerator.Value / denominator.Value, numerator.Numerator,
                                    denominator.Numerator, true};
-        return Push(Kind::Fraction, blank, number, number.Numerator < number.Denominator);
+        return Pushed(Kind::Fraction, blank, number, number.Numerator < number.Denominator);
     }
 
     std::optional<std::string> Word(bool blank) {
@@ -310,22 +314,21 @@ private:
             ++FAt;
         const std::string_view letters = FText.substr(start, FAt - start);
         if (letters == "x" || letters == "X")
-            return Push(Kind::Times, blank);
+            return Pushed(Kind::Times, blank);
         const bool abbreviation = SameLetters(letters, "ft") || SameLetters(letters, "in");
         // A full stop right after "ft" or "in" belongs to the abbreviation.
         if (abbreviation && FAt < FText.size() && FText[FAt] == '.')
             ++FAt;
         if (SameLetters(letters, "ft") || SameLetters(letters, "foot") ||
             SameLetters(letters, "feet"))
-            return Push(Kind::Foot, blank);
+            return Pushed(Kind::Foot, blank);
         if (SameLetters(letters, "in") || SameLetters(letters, "inch") ||
             SameLetters(letters, "inches"))
-            return Push(Kind::Inch, blank);
+            return Pushed(Kind::Inch, blank);
         if (const std::optional<MetricUnit> unit = MetricUnitOf(letters)) {
-            std::optional<std::string> refused = Push(Kind::Metric, blank);
-            if (!refused)
-                FTokens.Items[FTokens.Count - 1].Unit = *unit;
-            return refused;
+            Push(Kind::Metric, blank);
+            FTokens.Items[FTokens.Count - 1].Unit = *unit;
+            return std::nullopt;
         }
         return "unknown unit \"" + std::string(letters) + "\"";
     }
