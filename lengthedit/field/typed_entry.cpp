@@ -9,7 +9,6 @@
 #include "lengthedit/written/length_marks.h"
 #include "platform/mask/mask_text.h"
 
-#include <array>
 #include <vector>
 
 namespace lengthedit {
@@ -117,23 +116,31 @@ struct Context {
     char32_t separator;
 };
 
-constexpr std::array<const char*, 9> kUnitWords = {"ft",     "foot", "feet", "in", "inch",
-                                                   "inches", "mm",   "cm",   "m"};
+// The unit word `word` is, all of it typed; nothing when it is none.
+const UnitWord* UnitOf(const std::string& word) {
+    for (const UnitWord& unit : kUnitWords) {
+        if (word == unit.Word)
+            return &unit;
+    }
+    return nullptr;
+}
 
 bool IsUnitPrefix(const std::string& word) {
-    for (const char* unit : kUnitWords) {
-        if (std::string_view(unit).substr(0, word.size()) == word)
+    for (const UnitWord& unit : kUnitWords) {
+        if (unit.Word.substr(0, word.size()) == word)
             return true;
     }
     return false;
 }
 
 bool IsUnit(const std::string& word) {
-    for (const char* unit : kUnitWords) {
-        if (word == unit)
-            return true;
-    }
-    return false;
+    return UnitOf(word) != nullptr;
+}
+
+// "ft" or "in", which a full stop may follow.
+bool IsAbbreviation(const std::string& word) {
+    const UnitWord* unit = UnitOf(word);
+    return unit != nullptr && unit->Abbreviation;
 }
 
 // The code points of a UTF-8 text; nothing when it is not UTF-8.
@@ -492,9 +499,10 @@ bool TypeLetter(Reading& r, char32_t c) {
     if (!IsUnit(r.word) || r.wordMarked)
         return true;
     r.wordMarked = true;
-    if (r.word[0] == 'f')
+    const UnitKind kind = UnitOf(r.word)->Kind;
+    if (kind == UnitKind::Foot)
         return MarkFeet(r);
-    if (r.word[0] == 'i')
+    if (kind == UnitKind::Inch)
         return MarkInches(r);
     return MarkMetric(r);
 }
@@ -502,7 +510,7 @@ bool TypeLetter(Reading& r, char32_t c) {
 // A full stop after a mark ends the text ("5'6".") or an abbreviation
 // ("5 ft. 6 in.").
 bool TypeFullStop(Reading& r) {
-    if (r.last == Last::Letter && (r.word == "ft" || r.word == "in")) {
+    if (r.last == Last::Letter && IsAbbreviation(r.word)) {
         r.word.clear();
         r.last = Last::Separator;
         return true;

@@ -51,6 +51,26 @@ inline std::size_t Utf8CharacterLength(std::string_view text) {
     return length;
 }
 
+// The words of the units, in lower case. Feet and inches are read in any
+// case ("FT", "Inches"), and a full stop right after an abbreviation belongs
+// to it ("ft."); the metric ones in lower case or capitals only
+// (MetricUnitOf tells which).
+enum class UnitKind { Foot, Inch, Metric };
+
+struct UnitWord {
+    std::string_view Word;
+    UnitKind Kind;
+    bool Abbreviation;
+};
+
+inline constexpr UnitWord kUnitWords[] = {
+    {"ft", UnitKind::Foot, true},    {"foot", UnitKind::Foot, false},
+    {"feet", UnitKind::Foot, false}, {"in", UnitKind::Inch, true},
+    {"inch", UnitKind::Inch, false}, {"inches", UnitKind::Inch, false},
+    {"mm", UnitKind::Metric, false}, {"cm", UnitKind::Metric, false},
+    {"m", UnitKind::Metric, false},
+};
+
 enum class MetricUnit { Millimetre, Centimetre, Metre };
 
 // "mm", "cm" or "m", in lower case or in capitals ("MM"); nothing for any

@@ -315,16 +315,14 @@ private:
         const std::string_view letters = FText.substr(start, FAt - start);
         if (letters == "x" || letters == "X")
             return Pushed(Kind::Times, blank);
-        const bool abbreviation = SameLetters(letters, "ft") || SameLetters(letters, "in");
-        // A full stop right after "ft" or "in" belongs to the abbreviation.
-        if (abbreviation && FAt < FText.size() && FText[FAt] == '.')
-            ++FAt;
-        if (SameLetters(letters, "ft") || SameLetters(letters, "foot") ||
-            SameLetters(letters, "feet"))
-            return Pushed(Kind::Foot, blank);
-        if (SameLetters(letters, "in") || SameLetters(letters, "inch") ||
-            SameLetters(letters, "inches"))
-            return Pushed(Kind::Inch, blank);
+        for (const UnitWord& unit : kUnitWords) {
+            if (unit.Kind == UnitKind::Metric || !SameLetters(letters, unit.Word))
+                continue;
+            // A full stop right after "ft" or "in" belongs to the abbreviation.
+            if (unit.Abbreviation && FAt < FText.size() && FText[FAt] == '.')
+                ++FAt;
+            return Pushed(unit.Kind == UnitKind::Foot ? Kind::Foot : Kind::Inch, blank);
+        }
         if (const std::optional<MetricUnit> unit = MetricUnitOf(letters)) {
             Push(Kind::Metric, blank);
             FTokens.Items[FTokens.Count - 1].Unit = *unit;
