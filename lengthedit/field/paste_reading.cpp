@@ -78,18 +78,21 @@ std::optional<std::string> Latin1Of(std::string_view utf8) {
 
 } // namespace
 
+std::optional<double> PastedLength(std::string_view utf8Text, const FieldFormat& format) {
+    const BareNumbers bare = ShowsDecimalFeet(format)     ? BareNumbers::Feet
+                             : ShowsDecimalInches(format) ? BareNumbers::Inches
+                                                          : BareNumbers::Refused;
+    return ReadLengthNotation(utf8Text, format.DecimalSeparator, bare);
+}
+
 std::optional<std::string> PastedShownText(std::string_view Utf8Text, const ParsedMask& Mask,
                                            const FieldFormat& Format) {
     if (!ShowsALength(Format))
         return std::nullopt;
-    const BareNumbers bare = ShowsDecimalFeet(Format)     ? BareNumbers::Feet
-                             : ShowsDecimalInches(Format) ? BareNumbers::Inches
-                                                          : BareNumbers::Refused;
     std::optional<std::string> shown;
     // A display text holds the separator as the mask does, in Latin-1.
     const std::optional<std::string> latin1 = Latin1Of(Utf8Text);
-    if (const std::optional<double> inches =
-            ReadLengthNotation(Utf8Text, Format.DecimalSeparator, bare)) {
+    if (const std::optional<double> inches = PastedLength(Utf8Text, Format)) {
         // A metric length is hardly ever a fraction the template shows: it is
         // rounded to the field's grid, as the decimal modes round any length.
         const bool template_shown = ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format);

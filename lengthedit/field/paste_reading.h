@@ -11,10 +11,14 @@
 
 namespace lengthedit {
 
+// The length utf8Text writes, as a paste into a field of this format reads
+// it: ReadLengthNotation with the format's separator, a number without a mark
+// counting in the unit of a decimal mode. Nothing when it writes none.
+std::optional<double> PastedLength(std::string_view utf8Text, const FieldFormat& format);
+
 // The characters the field shows after pasting Utf8Text, as one edit, or
 // nothing when the paste is refused (and the field must stay as it was):
-// 1. a written length (ReadLengthNotation; a bare number counts in the
-//    decimal modes, in their unit) shows as TextShowingLength gives it;
+// 1. a written length (PastedLength) shows as TextShowingLength gives it;
 // 2. a text laid out as the field's own display for Mask (as many characters,
 //    every literal in its place) shows the length it reads as, or, when the
 //    field would refuse it, those very characters, each in its position

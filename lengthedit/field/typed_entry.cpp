@@ -7,10 +7,8 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/paste_reading.h"
 #include "lengthedit/written/length_marks.h"
-#include "lengthedit/written/length_notation.h"
 #include "platform/mask/mask_text.h"
 
-#include <array>
 #include <vector>
 
 namespace lengthedit {
@@ -118,40 +116,44 @@ struct Context {
     char32_t separator;
 };
 
-constexpr std::array<const char*, 9> kUnitWords = {"ft",     "foot", "feet", "in", "inch",
-                                                   "inches", "mm",   "cm",   "m"};
+// The unit word `word` is, all of it typed; nothing when it is none.
+const UnitWord* UnitOf(const std::string& word) {
+    for (const UnitWord& unit : kUnitWords) {
+        if (word == unit.Word)
+            return &unit;
+    }
+    return nullptr;
+}
 
 bool IsUnitPrefix(const std::string& word) {
-    for (const char* unit : kUnitWords) {
-        if (std::string_view(unit).substr(0, word.size()) == word)
+    for (const UnitWord& unit : kUnitWords) {
+        if (unit.Word.substr(0, word.size()) == word)
             return true;
     }
     return false;
 }
 
 bool IsUnit(const std::string& word) {
-    for (const char* unit : kUnitWords) {
-        if (word == unit)
-            return true;
-    }
-    return false;
+    return UnitOf(word) != nullptr;
+}
+
+// "ft" or "in", which a full stop may follow.
+bool IsAbbreviation(const std::string& word) {
+    const UnitWord* unit = UnitOf(word);
+    return unit != nullptr && unit->Abbreviation;
 }
 
 // The code points of a UTF-8 text; nothing when it is not UTF-8.
 std::optional<std::u32string> CodePoints(std::string_view utf8) {
     std::u32string points;
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || at + length > utf8.size())
+        const std::size_t length = Utf8CharacterLength(utf8.substr(at));
+        if (length == 0)
             return std::nullopt;
+        const auto lead = static_cast<unsigned char>(utf8[at]);
         char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(utf8[at + i]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            point = (point << 6) | (next & 0x3F);
-        }
+        for (std::size_t i = 1; i < length; ++i)
+            point = (point << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
         points += point;
         at += length;
     }
@@ -497,9 +499,10 @@ bool TypeLetter(Reading& r, char32_t c) {
     if (!IsUnit(r.word) || r.wordMarked)
         return true;
     r.wordMarked = true;
-    if (r.word[0] == 'f')
+    const UnitKind kind = UnitOf(r.word)->Kind;
+    if (kind == UnitKind::Foot)
         return MarkFeet(r);
-    if (r.word[0] == 'i')
+    if (kind == UnitKind::Inch)
         return MarkInches(r);
     return MarkMetric(r);
 }
@@ -507,7 +510,7 @@ bool TypeLetter(Reading& r, char32_t c) {
 // A full stop after a mark ends the text ("5'6".") or an abbreviation
 // ("5 ft. 6 in.").
 bool TypeFullStop(Reading& r) {
-    if (r.last == Last::Letter && (r.word == "ft" || r.word == "in")) {
+    if (r.last == Last::Letter && IsAbbreviation(r.word)) {
         r.word.clear();
         r.last = Last::Separator;
         return true;
@@ -718,11 +721,7 @@ std::optional<std::string> RefusalOf(std::string_view utf8, const Reading& readi
         return notALength;
     }
     // A written length the field cannot show: why not.
-    const BareNumbers bare = ShowsDecimalFeet(format)     ? BareNumbers::Feet
-                             : ShowsDecimalInches(format) ? BareNumbers::Inches
-                                                          : BareNumbers::Refused;
-    if (const std::optional<double> inches =
-            ReadLengthNotation(utf8, format.DecimalSeparator, bare)) {
+    if (const std::optional<double> inches = PastedLength(utf8, format)) {
         if (!decimal) {
             const Result<std::string> text =
                 WriteFeetInchEntryOf(*inches, format.RoundTo, format.ShowFeet);

@@ -3,6 +3,7 @@
 // ones, the vulgar fractions, and metric lengths turned into inches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,42 @@ struct VulgarFraction {
 inline constexpr VulgarFraction kVulgarFractions[] = {
     {"\u00BC", 0.25},  {"\u00BD", 0.5},   {"\u00BE", 0.75},  {"\u215B", 0.125},
     {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875},
+};
+
+// The number of bytes (1 to 4) of the valid UTF-8 character at the start of
+// text, 0 when none starts there. Inline: readers ask it of every character.
+inline std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+// The words of the units, in lower case. Feet and inches are read in any
+// case ("FT", "Inches"), and a full stop right after an abbreviation belongs
+// to it ("ft."); the metric ones in lower case or capitals only
+// (MetricUnitOf tells which).
+enum class UnitKind { Foot, Inch, Metric };
+
+struct UnitWord {
+    std::string_view Word;
+    UnitKind Kind;
+    bool Abbreviation;
+};
+
+inline constexpr UnitWord kUnitWords[] = {
+    {"ft", UnitKind::Foot, true},    {"foot", UnitKind::Foot, false},
+    {"feet", UnitKind::Foot, false}, {"in", UnitKind::Inch, true},
+    {"inch", UnitKind::Inch, false}, {"inches", UnitKind::Inch, false},
+    {"mm", UnitKind::Metric, false}, {"cm", UnitKind::Metric, false},
+    {"m", UnitKind::Metric, false},
 };
 
 enum class MetricUnit { Millimetre, Centimetre, Metre };

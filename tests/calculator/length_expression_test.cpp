@@ -3,10 +3,13 @@
 // reasons it gives for a text that works out to no length.
 #include "lengthedit/written/length_expression.h"
 #include "lengthedit/written/length_notation.h"
+#include "lengthedit/written/length_reading.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -15,6 +18,7 @@ using lengthedit::BareNumbers;
 using lengthedit::EvaluateLengthExpression;
 using lengthedit::kDeepestNesting;
 using lengthedit::kLongestExpression;
+namespace reading = lengthedit::reading;
 
 constexpr BareNumbers kInches = BareNumbers::Inches;
 constexpr BareNumbers kFeet = BareNumbers::Feet;
@@ -215,35 +219,88 @@ TEST(EvaluateLengthExpression, RefusesATextBeyondItsLengthUnread) {
 }
 
 // What a paste takes in as one length the calculator works out the same, to
-// the bit, under both separators and in both bare units.
+// the bit, under both separators and in both bare units: the one reader with
+// the paste's choices and with the calculator's, through the one tokenizer,
+// which makes the same tokens of it under either; and the public readers are
+// that reader under those choices.
 class ReadsAsAPaste : public testing::TestWithParam<const char*> {};
+
+std::uint64_t BitsOf(double Value) {
+    return std::bit_cast<std::uint64_t>(Value);
+}
+
+// The tokens of Text under Options, each as its kind, the blank before it
+// and the bits of its number; the refusal when it makes none.
+std::string TokensOf(const char* Text, const reading::Options& Options) {
+    reading::TokenList Tokens;
+    if (const std::optional<std::string> Refused = reading::Tokenize(Text, Options, Tokens))
+        return "refused: " + *Refused;
+    std::string Listed;
+    for (std::size_t I = 0; I < Tokens.Count; ++I) {
+        const reading::Token& Token = Tokens.Items[I];
+        Listed += std::to_string(static_cast<int>(Token.Type)) + (Token.BlankBefore ? " _" : " ") +
+                  std::to_string(BitsOf(Token.Value)) + "/" + std::to_string(Token.Numerator) +
+                  "/" + std::to_string(Token.Denominator) + (Token.Exact ? "" : "~") +
+                  (Token.Proper ? "" : "!") +
+                  (Token.Type == reading::Kind::Metric
+                       ? " " + std::to_string(static_cast<int>(Token.Unit))
+                       : "") +
+                  ";";
+    }
+    return Listed;
+}
 
 TEST_P(ReadsAsAPaste, ToTheSameLength) {
     for (const char Separator : {'.', ','}) {
         for (const BareNumbers Bare : {kInches, kFeet}) {
-            const std::optional<double> Pasted =
-                lengthedit::ReadLengthNotation(GetParam(), Separator, Bare);
-            ASSERT_TRUE(Pasted.has_value()) << GetParam() << " under '" << Separator << "'";
-            const lengthedit::Result<double> Worked =
-                EvaluateLengthExpression(GetParam(), Separator, Bare);
+            const reading::Options Paste{Separator, Bare, reading::kPasteChoices};
+            const reading::Options Calculator{Separator, Bare, reading::kCalculatorChoices};
+            const std::string Tokens = TokensOf(GetParam(), Paste);
+            EXPECT_EQ(Tokens, TokensOf(GetParam(), Calculator))
+                << GetParam() << " under '" << Separator << "'";
+            EXPECT_EQ(Tokens.find("refused"), std::string::npos) << GetParam() << ": " << Tokens;
+            const lengthedit::Result<double> Pasted = reading::ReadLength(GetParam(), Paste);
+            ASSERT_TRUE(Pasted) << GetParam() << " under '" << Separator
+                                << "': " << Pasted.RefusalMessage();
+            const lengthedit::Result<double> Worked = reading::ReadLength(GetParam(), Calculator);
             ASSERT_TRUE(Worked) << GetParam() << ": " << Worked.RefusalMessage();
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(*Pasted), std::bit_cast<std::uint64_t>(*Worked))
+            EXPECT_EQ(BitsOf(*Pasted), BitsOf(*Worked))
                 << GetParam() << " under '" << Separator << "': " << *Pasted << " and " << *Worked;
+            const std::optional<double> Notation =
+                lengthedit::ReadLengthNotation(GetParam(), Separator, Bare);
+            ASSERT_TRUE(Notation.has_value()) << GetParam() << " under '" << Separator << "'";
+            const lengthedit::Result<double> Expression =
+                EvaluateLengthExpression(GetParam(), Separator, Bare);
+            ASSERT_TRUE(Expression) << GetParam() << ": " << Expression.RefusalMessage();
+            EXPECT_EQ(BitsOf(*Notation), BitsOf(*Expression))
+                << GetParam() << " under '" << Separator << "': " << *Notation << " and "
+                << *Expression;
+            EXPECT_EQ(BitsOf(*Pasted), BitsOf(*Notation)) << GetParam();
+            EXPECT_EQ(BitsOf(*Worked), BitsOf(*Expression)) << GetParam();
         }
     }
 }
 
-// What a paste refuses as no length the calculator refuses too.
+// What a paste refuses as no length the calculator refuses too, the one
+// reader under either's choices and the public readers alike.
 class RefusedAsAPasteIs : public testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedAsAPasteIs, Refused) {
     for (const char Separator : {'.', ','}) {
         for (const BareNumbers Bare : {kInches, kFeet}) {
+            const lengthedit::Result<double> Pasted =
+                reading::ReadLength(GetParam(), {Separator, Bare, reading::kPasteChoices});
+            EXPECT_FALSE(Pasted) << GetParam() << " under '" << Separator << "': " << *Pasted;
+            const lengthedit::Result<double> Worked =
+                reading::ReadLength(GetParam(), {Separator, Bare, reading::kCalculatorChoices});
+            EXPECT_FALSE(Worked) << GetParam() << " under '" << Separator << "': " << *Worked;
             EXPECT_FALSE(lengthedit::ReadLengthNotation(GetParam(), Separator, Bare).has_value())
                 << GetParam() << " under '" << Separator << "'";
-            const lengthedit::Result<double> Worked =
+            const lengthedit::Result<double> Expression =
                 EvaluateLengthExpression(GetParam(), Separator, Bare);
-            EXPECT_FALSE(Worked) << GetParam() << " under '" << Separator << "': " << *Worked;
+            EXPECT_FALSE(Expression)
+                << GetParam() << " under '" << Separator << "': " << *Expression;
+            EXPECT_EQ(Worked.RefusalMessage(), Expression.RefusalMessage()) << GetParam();
         }
     }
 }
