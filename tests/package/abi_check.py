@@ -4,7 +4,8 @@
     abi_check.py write --library LIB --headers DIR --source-dir SRC --stored FILE
     abi_check.py check --library LIB --headers DIR --stored FILE
 
-DIR is the installed include folder (include/LengthEdit). Only what a program
+DIR is the installed include folder (include/LengthEdit), SRC the source tree
+the library was built from, where those headers came from. Only what a program
 compiled against the headers in it can reach counts: the functions and
 variables they declare, the members, virtual tables and type information of
 the classes they define, and the types those use. What the library exports
@@ -96,7 +97,7 @@ def public_headers(headers, source_dir):
     return paths
 
 
-# --- the declarations in the debug information ------------------------------
+# --- the classes in the debug information -----------------------------------
 
 LINE_TABLE = re.compile(r"^\s+Offset:\s+(0x[0-9a-f]+|\d+)\s*$")
 TABLE_ENTRY = re.compile(r"^\s+(\d+)\s+(.*)$")
@@ -332,6 +333,7 @@ def public_symbols(library, headers, source_dir):
 def write_symbol_list(symbols, folder):
     path = os.path.join(folder, "public-symbols")
     with open(path, "w", encoding="utf-8") as f:
+        # The section name libabigail's symbol lists take.
         f.write("[abi_whitelist]\n")
         for symbol in sorted(symbols):
             f.write(f"  {symbol}\n")
