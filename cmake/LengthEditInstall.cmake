@@ -52,10 +52,6 @@ set(LENGTHEDIT_PUBLIC_HEADERS
     lengthedit/table/written_length.h
     platform/exceptions.h
     platform/regional_settings.h
-    platform/mask/mask_editing.h
-    platform/mask/mask_engine.h
-    platform/mask/mask_error.h
-    platform/mask/mask_language.h
     platform/widgets/application.h
     platform/widgets/beep.h
     platform/widgets/mask_edit.h
@@ -65,8 +61,16 @@ foreach(header IN LISTS LENGTHEDIT_PUBLIC_HEADERS)
     install(FILES ${PROJECT_SOURCE_DIR}/${header}
         DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
-install(FILES ${LENGTHEDIT_GENERATED_INCLUDE}/lengthedit/lengthedit_export.h
-    DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/lengthedit)
+# The export headers, generated (lengthedit/CMakeLists.txt).
+set(LENGTHEDIT_EXPORT_HEADERS
+    lengthedit/lengthedit_export.h
+    platform/platform_export.h
+)
+foreach(header IN LISTS LENGTHEDIT_EXPORT_HEADERS)
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${LENGTHEDIT_GENERATED_INCLUDE}/${header}
+        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
 
 install(EXPORT LengthEditTargets
     NAMESPACE LengthEdit::

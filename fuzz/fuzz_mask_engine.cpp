@@ -2,8 +2,8 @@
 // edits and writes: the shown text keeps the mask's length, no edit touches a
 // literal place, and an operation reports a change exactly when the
 // characters changed.
+#include "platform/exceptions.h"
 #include "platform/mask/mask_engine.h"
-#include "platform/mask/mask_error.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // modelled on: every exception carries its finished, user-facing message.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
+#include "platform/platform_export.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -17,10 +17,10 @@ using FormatArg = std::variant<long long, std::string>;
 
 // Expands "%d" and "%s" from `args` in order; "%%" is a literal "%". A
 // directive whose argument is missing or of the other kind is written as is.
-LENGTHEDIT_EXPORT std::string FormatMessage(const std::string& format,
-                                            std::initializer_list<FormatArg> args);
+LENGTHEDIT_PLATFORM_EXPORT std::string FormatMessage(const std::string& format,
+                                                     std::initializer_list<FormatArg> args);
 
-class LENGTHEDIT_EXPORT Exception : public std::exception {
+class LENGTHEDIT_PLATFORM_EXPORT Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     // The formatted constructor: `format` with "%d"/"%s" directives.
@@ -35,34 +35,43 @@ private:
 };
 
 // A text that does not read as a number.
-class LENGTHEDIT_EXPORT EConvertError : public Exception {
+class LENGTHEDIT_PLATFORM_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Base of the floating-point faults.
-class LENGTHEDIT_EXPORT EMathError : public Exception {
+class LENGTHEDIT_PLATFORM_EXPORT EMathError : public Exception {
 public:
     using Exception::Exception;
 };
 
-class LENGTHEDIT_EXPORT EOverflow : public EMathError {
+class LENGTHEDIT_PLATFORM_EXPORT EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
-class LENGTHEDIT_EXPORT EZeroDivide : public EMathError {
+class LENGTHEDIT_PLATFORM_EXPORT EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
-class LENGTHEDIT_EXPORT EInvalidOp : public EMathError {
+class LENGTHEDIT_PLATFORM_EXPORT EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
+// An edit mask that cannot be read, or a text that a masked edit cannot
+// hold. Thrown by the masked edit's writers (TMaskEdit::SetEditMask and
+// the others) to the program, so it sits here with the other exceptions
+// rather than with the engine, whose headers are not installed.
+class LENGTHEDIT_PLATFORM_EXPORT EMaskError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The silent exception: it unwinds a handler but is never shown to the user.
-class LENGTHEDIT_EXPORT EAbort : public Exception {
+class LENGTHEDIT_PLATFORM_EXPORT EAbort : public Exception {
 public:
     EAbort() : Exception(std::string("Operation aborted")) {}
     using Exception::Exception;

@@ -1,7 +1,7 @@
 // The user's regional settings that the length texts depend on.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
+#include "platform/platform_export.h"
 
 namespace platform {
 
@@ -10,17 +10,17 @@ namespace platform {
 // character (the texts are single-byte Latin-1), otherwise ".", as for a
 // locale that cannot be loaded. "" names the user's locale (LC_ALL /
 // LC_NUMERIC / LANG). Reads the locale on every call.
-LENGTHEDIT_EXPORT char DecimalSeparatorOf(const char* localeName);
+LENGTHEDIT_PLATFORM_EXPORT char DecimalSeparatorOf(const char* localeName);
 
 // The user's decimal separator, DecimalSeparatorOf(""): read once, on first
 // use, unless a test has set it.
-LENGTHEDIT_EXPORT char DecimalSeparator();
+LENGTHEDIT_PLATFORM_EXPORT char DecimalSeparator();
 
 // Replaces the separator for this process (tests use it to try ",").
-LENGTHEDIT_EXPORT void SetDecimalSeparator(char separator);
+LENGTHEDIT_PLATFORM_EXPORT void SetDecimalSeparator(char separator);
 
 // Sets a separator for the lifetime of the object and restores the old one.
-class LENGTHEDIT_EXPORT ScopedDecimalSeparator {
+class LENGTHEDIT_PLATFORM_EXPORT ScopedDecimalSeparator {
 public:
     explicit ScopedDecimalSeparator(char separator);
     ~ScopedDecimalSeparator();

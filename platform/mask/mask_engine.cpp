@@ -1,6 +1,6 @@
 #include "platform/mask/mask_engine.h"
 
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 #include "platform/mask/mask_text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/mask/mask_language.h"
 
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the one place where an error that escapes an event handler is shown.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
+#include "platform/platform_export.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class LENGTHEDIT_EXPORT TApplication : public QApplication {
+class LENGTHEDIT_PLATFORM_EXPORT TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);

@@ -2,16 +2,16 @@
 // nothing the user meant is refused with the desktop's bell.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
+#include "platform/platform_export.h"
 
 namespace platform::widgets {
 
 // Rings the bell (QApplication::beep) or, while a test listens, tells it.
-LENGTHEDIT_EXPORT void Beep();
+LENGTHEDIT_PLATFORM_EXPORT void Beep();
 
 // A test's ear for the bell: `listener` is called instead of the bell until
 // the object goes. Listeners nest.
-class LENGTHEDIT_EXPORT BeepListener {
+class LENGTHEDIT_PLATFORM_EXPORT BeepListener {
 public:
     using Listener = void (*)(void* context);
     BeepListener(Listener listener, void* context);

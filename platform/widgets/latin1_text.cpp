@@ -1,6 +1,6 @@
 #include "platform/widgets/latin1_text.h"
 
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 
 namespace platform::widgets {
 

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
+#include "platform/widgets/mask_edit_p.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -10,21 +11,29 @@
 using platform::widgets::FromLatin1;
 using platform::widgets::ToLatin1;
 
-TMaskEdit::TMaskEdit(QWidget* owner) : QLineEdit(owner) {
+TMaskEdit::TMaskEdit(QWidget* owner)
+    : QLineEdit(owner), d(std::make_unique<TMaskEditPrivate>(this)) {
     // The engine owns the characters; dropped text would bypass it.
     setAcceptDrops(false);
     setDragEnabled(false);
-    FGuard = connect(this, &QLineEdit::textChanged, this,
-                     [this] { platform::widgets::GuardedCall([this] { Restore(); }); });
+    d->FGuard = connect(this, &QLineEdit::textChanged, this, [this] {
+        platform::widgets::GuardedCall([this] { d_func()->Restore(); });
+    });
 }
 
 TMaskEdit::~TMaskEdit() {
-    FDestroying = true;
-    disconnect(FGuard);
+    Q_D(TMaskEdit);
+    d->FDestroying = true;
+    disconnect(d->FGuard);
 }
 
 QString TMaskEdit::EditMask() const {
-    return FromLatin1(FEngine.EditMask());
+    return FromLatin1(Latin1EditMask());
+}
+
+const std::string& TMaskEdit::Latin1EditMask() const {
+    Q_D(const TMaskEdit);
+    return d->FEngine.EditMask();
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
@@ -32,7 +41,8 @@ void TMaskEdit::SetEditMask(const QString& mask) {
 }
 
 void TMaskEdit::SetLatin1EditMask(std::string_view mask) {
-    ShowWritten(FEngine.SetEditMask(mask));
+    Q_D(TMaskEdit);
+    d->ShowWritten(d->FEngine.SetEditMask(mask));
 }
 
 void TMaskEdit::WriteProperty(const char*, const QVariant&, const std::function<void()>& write) {
@@ -48,15 +58,22 @@ void TMaskEdit::WriteText(const QString& text) {
 }
 
 int TMaskEdit::MaxLength() const {
-    return FEngine.MaxLength();
+    Q_D(const TMaskEdit);
+    return d->FEngine.MaxLength();
 }
 
 void TMaskEdit::SetMaxLength(int length) {
-    FEngine.SetMaxLength(length);
+    Q_D(TMaskEdit);
+    d->FEngine.SetMaxLength(length);
 }
 
 QString TMaskEdit::Text() const {
-    return FromLatin1(FEngine.Text());
+    return FromLatin1(Latin1Text());
+}
+
+std::string TMaskEdit::Latin1Text() const {
+    Q_D(const TMaskEdit);
+    return d->FEngine.Text();
 }
 
 void TMaskEdit::SetText(const QString& text) {
@@ -64,11 +81,17 @@ void TMaskEdit::SetText(const QString& text) {
 }
 
 void TMaskEdit::SetLatin1Text(std::string_view text) {
-    ShowWritten(FEngine.SetText(text));
+    Q_D(TMaskEdit);
+    d->ShowWritten(d->FEngine.SetText(text));
 }
 
 QString TMaskEdit::EditText() const {
-    return FromLatin1(FEngine.EditText());
+    return FromLatin1(Latin1EditText());
+}
+
+const std::string& TMaskEdit::Latin1EditText() const {
+    Q_D(const TMaskEdit);
+    return d->FEngine.EditText();
 }
 
 void TMaskEdit::SetEditText(const QString& text) {
@@ -76,11 +99,18 @@ void TMaskEdit::SetEditText(const QString& text) {
 }
 
 void TMaskEdit::SetLatin1EditText(std::string_view text) {
-    ShowWritten(FEngine.SetEditText(text));
+    Q_D(TMaskEdit);
+    d->ShowWritten(d->FEngine.SetEditText(text));
 }
 
 QChar TMaskEdit::BlankChar() const {
-    return QChar(static_cast<char16_t>(static_cast<unsigned char>(FEngine.BlankChar())));
+    Q_D(const TMaskEdit);
+    return QChar(static_cast<char16_t>(static_cast<unsigned char>(d->FEngine.BlankChar())));
+}
+
+const platform::mask::ParsedMask* TMaskEdit::Mask() const {
+    Q_D(const TMaskEdit);
+    return d->FEngine.Mask();
 }
 
 bool TMaskEdit::CanFocus() const {
@@ -89,6 +119,11 @@ bool TMaskEdit::CanFocus() const {
 
 void TMaskEdit::SetFocus() {
     setFocus(Qt::OtherFocusReason);
+}
+
+bool TMaskEdit::Destroying() const {
+    Q_D(const TMaskEdit);
+    return d->FDestroying;
 }
 
 void TMaskEdit::Repaint() {
@@ -111,47 +146,52 @@ void TMaskEdit::InheritedKillFocus(QFocusEvent* event) {
 void TMaskEdit::RightButtonUp(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (contextMenuPolicy() == Qt::DefaultContextMenu)
-        ShowEditMenu(event->globalPosition().toPoint());
+        d_func()->ShowEditMenu(event->globalPosition().toPoint());
 }
 
-platform::mask::Selection TMaskEdit::CurrentSelection() const {
-    if (hasSelectedText())
-        return {static_cast<std::size_t>(selectionStart()),
-                static_cast<std::size_t>(selectionLength())};
-    return {static_cast<std::size_t>(cursorPosition()), 0};
+platform::mask::Selection TMaskEditPrivate::CurrentSelection() const {
+    Q_Q(const TMaskEdit);
+    if (q->hasSelectedText())
+        return {static_cast<std::size_t>(q->selectionStart()),
+                static_cast<std::size_t>(q->selectionLength())};
+    return {static_cast<std::size_t>(q->cursorPosition()), 0};
 }
 
-void TMaskEdit::Show(platform::mask::Selection selection) {
+void TMaskEditPrivate::Show(platform::mask::Selection selection) {
+    Q_Q(TMaskEdit);
     const QScopedValueRollback<bool> showing(FShowing, true);
     const QString shown = FromLatin1(FEngine.EditText());
-    if (QLineEdit::text() != shown)
-        QLineEdit::setText(shown);
+    if (q->QLineEdit::text() != shown)
+        q->QLineEdit::setText(shown);
     if (selection.length > 0)
-        setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
+        q->setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
     else
-        setCursorPosition(static_cast<int>(selection.start));
+        q->setCursorPosition(static_cast<int>(selection.start));
 }
 
-void TMaskEdit::ShowWritten(bool changed) {
+void TMaskEditPrivate::ShowWritten(bool changed) {
+    Q_Q(TMaskEdit);
     if (!changed)
         return;
     Show({0, 0});
-    Change();
+    q->Change();
 }
 
-void TMaskEdit::ApplyUserEdit(const platform::mask::Outcome& outcome) {
+void TMaskEditPrivate::ApplyUserEdit(const platform::mask::Outcome& outcome) {
+    Q_Q(TMaskEdit);
     if (!outcome.accepted)
         return;
     Show(outcome.selection);
     if (!outcome.changed)
         return;
-    setModified(true);
-    Change();
+    q->setModified(true);
+    q->Change();
 }
 
-void TMaskEdit::Restore() {
-    if (FShowing || QLineEdit::text() == FromLatin1(FEngine.EditText()))
+void TMaskEditPrivate::Restore() {
+    Q_Q(TMaskEdit);
+    if (FShowing || q->QLineEdit::text() == FromLatin1(FEngine.EditText()))
         return;
-    const int cursor = cursorPosition();
+    const int cursor = q->cursorPosition();
     Show({static_cast<std::size_t>(cursor), 0});
 }

@@ -3,19 +3,22 @@
 // them, and every way Qt offers to change them (keys, input methods, the
 // clipboard, undo and redo, the context menu) goes through the engine.
 // Dropping text onto the field is switched off. Texts are single-byte.
+//
+// The engine and the rest of the field's state live in TMaskEditPrivate
+// (mask_edit_p.h, not installed): a program compiled against this header
+// depends neither on the engine's headers nor on the field's members.
 #pragma once
 
-#include "lengthedit/lengthedit_export.h"
-
-#include "platform/mask/mask_engine.h"
+#include "platform/platform_export.h"
 
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 class QContextMenuEvent;
 class QDragEnterEvent;
@@ -27,7 +30,13 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 
-class LENGTHEDIT_EXPORT TMaskEdit : public QLineEdit {
+namespace platform::mask {
+class ParsedMask;
+} // namespace platform::mask
+
+class TMaskEditPrivate;
+
+class LENGTHEDIT_PLATFORM_EXPORT TMaskEdit : public QLineEdit {
     Q_OBJECT
     // The meta-object system writes EditMask and Text through WriteProperty.
     Q_PROPERTY(QString EditMask READ EditMask WRITE WriteEditMask)
@@ -64,7 +73,7 @@ public:
     // Gives the field the keyboard focus within its window.
     void SetFocus();
     // True from the start of the destructor on.
-    bool Destroying() const { return FDestroying; }
+    bool Destroying() const;
     // Invalidates the field and redraws it at once.
     void Repaint();
 
@@ -115,14 +124,16 @@ protected:
     // The engine's own characters, Latin-1 bytes as it keeps them, for a
     // subclass that reads and writes them as such: no QString on the way.
     // The writers behave as SetEditMask, SetText and SetEditText.
-    std::string Latin1Text() const { return FEngine.Text(); }
-    const std::string& Latin1EditMask() const { return FEngine.EditMask(); }
-    const std::string& Latin1EditText() const { return FEngine.EditText(); }
+    std::string Latin1Text() const;
+    const std::string& Latin1EditMask() const;
+    const std::string& Latin1EditText() const;
     void SetLatin1EditMask(std::string_view mask);
     void SetLatin1Text(std::string_view text);
     void SetLatin1EditText(std::string_view text);
-    // The mask the field holds, as read; nothing without a mask.
-    const platform::mask::ParsedMask* Mask() const { return FEngine.Mask(); }
+    // The mask the field holds, as read; nothing without a mask. The type is
+    // the engine's (platform/mask/mask_language.h), which is not installed:
+    // only the library's own subclasses look into it.
+    const platform::mask::ParsedMask* Mask() const;
 
     // A write of a property by the meta-object system (setProperty, Qt
     // Designer, a form loader) whose writer may refuse the value: `write`
@@ -150,28 +161,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    Q_DECLARE_PRIVATE_D(d, TMaskEdit)
+
     // The writers of the EditMask and Text properties: SetEditMask and
     // SetText through WriteProperty.
     void WriteEditMask(const QString& mask);
     void WriteText(const QString& text);
-    platform::mask::Selection CurrentSelection() const;
-    // Shows the engine's characters in the line edit, with `selection`.
-    void Show(platform::mask::Selection selection);
-    // After a write by the program: shows the characters, cursor at the start.
-    void ShowWritten(bool changed);
-    // After a user's edit: shows it, then reports a change.
-    void ApplyUserEdit(const platform::mask::Outcome& outcome);
-    // Whether the engine took the text.
-    bool TypeText(const QString& typed,
-                  platform::mask::Typing typing = platform::mask::Typing::Keys);
-    void EraseSelection();
-    void HandleKey(QKeyEvent* event);
-    void ShowEditMenu(const QPoint& globalPosition);
-    // Puts back the engine's characters when something bypassed it.
-    void Restore();
 
-    platform::mask::MaskEngine FEngine;
-    bool FShowing = false;
-    bool FDestroying = false;
-    QMetaObject::Connection FGuard;
+    // Named d rather than d_ptr, which would hide QObject's own.
+    const std::unique_ptr<TMaskEditPrivate> d;
 };

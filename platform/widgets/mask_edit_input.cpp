@@ -5,6 +5,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/guarded_call.h"
 #include "platform/widgets/latin1_text.h"
+#include "platform/widgets/mask_edit_p.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -55,8 +56,9 @@ QString ClipboardText(QClipboard::Mode mode) {
 
 } // namespace
 
-bool TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
-    if (isReadOnly())
+bool TMaskEditPrivate::TypeText(const QString& typed, platform::mask::Typing typing) {
+    Q_Q(TMaskEdit);
+    if (q->isReadOnly())
         return false;
     const std::string characters = TypableLatin1(typed);
     if (characters.empty())
@@ -66,8 +68,9 @@ bool TMaskEdit::TypeText(const QString& typed, platform::mask::Typing typing) {
     return outcome.accepted;
 }
 
-void TMaskEdit::EraseSelection() {
-    if (!isReadOnly() && hasSelectedText())
+void TMaskEditPrivate::EraseSelection() {
+    Q_Q(TMaskEdit);
+    if (!q->isReadOnly() && q->hasSelectedText())
         ApplyUserEdit(FEngine.EraseForward(CurrentSelection()));
 }
 
@@ -76,14 +79,16 @@ void TMaskEdit::insert(const QString& text) {
 }
 
 bool TMaskEdit::TypeKeys(const QString& typed) {
-    return TypeText(typed);
+    Q_D(TMaskEdit);
+    return d->TypeText(typed);
 }
 
 void TMaskEdit::cut() {
+    Q_D(TMaskEdit);
     if (isReadOnly() || !hasSelectedText())
         return;
     copy();
-    EraseSelection();
+    d->EraseSelection();
 }
 
 void TMaskEdit::paste() {
@@ -91,100 +96,107 @@ void TMaskEdit::paste() {
 }
 
 void TMaskEdit::PasteText(const QString& text) {
+    Q_D(TMaskEdit);
     if (isReadOnly())
         return;
     // Nothing of the text can stand in the field: the paste is refused.
-    if (!TypeText(text, platform::mask::Typing::Pasted))
+    if (!d->TypeText(text, platform::mask::Typing::Pasted))
         platform::widgets::Beep();
 }
 
 void TMaskEdit::TypeOver(int start, int length, const QString& typed, int cursor) {
+    Q_D(TMaskEdit);
     if (isReadOnly())
         return;
-    platform::mask::Outcome outcome = FEngine.Type(
+    platform::mask::Outcome outcome = d->FEngine.Type(
         {static_cast<std::size_t>(start), static_cast<std::size_t>(length)}, TypableLatin1(typed));
     if (outcome.accepted && cursor >= 0)
         outcome.selection = {static_cast<std::size_t>(cursor), 0};
-    ApplyUserEdit(outcome);
+    d->ApplyUserEdit(outcome);
 }
 
 bool TMaskEdit::ShowEdited(const std::string& shown, int cursor) {
+    Q_D(TMaskEdit);
     if (isReadOnly())
         return false;
-    const platform::mask::Outcome outcome = FEngine.ShowEdited(
-        CurrentSelection(), shown, static_cast<std::size_t>(std::max(cursor, 0)));
+    const platform::mask::Outcome outcome = d->FEngine.ShowEdited(
+        d->CurrentSelection(), shown, static_cast<std::size_t>(std::max(cursor, 0)));
     if (!outcome.accepted)
         return false;
-    ApplyUserEdit(outcome);
+    d->ApplyUserEdit(outcome);
     return true;
 }
 
 void TMaskEdit::undo() {
+    Q_D(TMaskEdit);
     if (!isReadOnly())
-        ApplyUserEdit(FEngine.Undo());
+        d->ApplyUserEdit(d->FEngine.Undo());
 }
 
 void TMaskEdit::redo() {
+    Q_D(TMaskEdit);
     if (!isReadOnly())
-        ApplyUserEdit(FEngine.Redo());
+        d->ApplyUserEdit(d->FEngine.Redo());
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
-    GuardedCall([&] { HandleKey(event); });
+    Q_D(TMaskEdit);
+    GuardedCall([&] { d->HandleKey(event); });
 }
 
-void TMaskEdit::HandleKey(QKeyEvent* event) {
+void TMaskEditPrivate::HandleKey(QKeyEvent* event) {
+    Q_Q(TMaskEdit);
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         // The other key for the context menu; Qt itself turns only the menu
         // key into one.
         event->accept();
-        const QPoint at = cursorRect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at),
+        const QPoint at = q->cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, q->mapToGlobal(at),
                                event->modifiers());
-        contextMenuEvent(&menu);
+        q->contextMenuEvent(&menu);
         return;
     }
-    if (isReadOnly()) {
-        QLineEdit::keyPressEvent(event);
+    if (q->isReadOnly()) {
+        q->QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
     if (PlainCharacter(event)) {
-        TypeKeys(event->text());
+        q->TypeKeys(event->text());
     } else if (event == QKeySequence::Undo) {
-        undo();
+        q->undo();
     } else if (event == QKeySequence::Redo) {
-        redo();
+        q->redo();
     } else if (event == QKeySequence::Cut) {
-        cut();
+        q->cut();
     } else if (event == QKeySequence::Paste) {
-        paste();
+        q->paste();
     } else if (event == QKeySequence::DeleteStartOfWord) {
-        cursorWordBackward(true);
+        q->cursorWordBackward(true);
         EraseSelection();
     } else if (event == QKeySequence::DeleteEndOfWord) {
-        cursorWordForward(true);
+        q->cursorWordForward(true);
         EraseSelection();
     } else if (event == QKeySequence::DeleteEndOfLine) {
-        end(true);
+        q->end(true);
         EraseSelection();
     } else if (event == QKeySequence::DeleteCompleteLine) {
-        selectAll();
+        q->selectAll();
         EraseSelection();
     } else if (event->key() == Qt::Key_Backspace) {
         ApplyUserEdit(FEngine.EraseBackward(CurrentSelection()));
     } else if (event->key() == Qt::Key_Delete) {
         ApplyUserEdit(FEngine.EraseForward(CurrentSelection()));
     } else if (TypesText(event)) {
-        TypeKeys(event->text());
+        q->TypeKeys(event->text());
     } else {
         // Moving, selecting, copying and the keys a line edit leaves to its
         // window; anything of QLineEdit's that would still change the text
         // is put back by Restore. A key that moves the cursor ends what an
         // automatic move left pending.
-        const int cursor = cursorPosition();
-        QLineEdit::keyPressEvent(event);
-        if (cursorPosition() != cursor)
+        const int cursor = q->cursorPosition();
+        q->QLineEdit::keyPressEvent(event);
+        if (q->cursorPosition() != cursor)
             FEngine.CursorMoved();
     }
 }
@@ -197,7 +209,8 @@ void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TMaskEdit::focusOutEvent(QFocusEvent* event) {
-    if (FDestroying) {
+    Q_D(const TMaskEdit);
+    if (d->FDestroying) {
         QLineEdit::focusOutEvent(event);
         return;
     }
@@ -205,9 +218,10 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    Q_D(TMaskEdit);
     GuardedCall([&] {
         // A click puts the cursor where the user wants it, even where it was.
-        FEngine.CursorMoved();
+        d->FEngine.CursorMoved();
         if (event->button() == Qt::RightButton) {
             RightButtonUp(event);
             return;
@@ -231,16 +245,19 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     // (RightButtonUp); here come only the menu key and Shift+F10.
     if (event->reason() == QContextMenuEvent::Mouse)
         return;
-    GuardedCall([&] { ShowEditMenu(event->globalPos()); });
+    Q_D(TMaskEdit);
+    GuardedCall([&] { d->ShowEditMenu(event->globalPos()); });
 }
 
-void TMaskEdit::ShowEditMenu(const QPoint& globalPosition) {
-    QMenu menu(this);
-    AddEditActions(menu);
+void TMaskEditPrivate::ShowEditMenu(const QPoint& globalPosition) {
+    Q_Q(TMaskEdit);
+    QMenu menu(q);
+    q->AddEditActions(menu);
     menu.exec(globalPosition);
 }
 
 void TMaskEdit::AddEditActions(QMenu& menu) {
+    Q_D(TMaskEdit);
     const bool writable = !isReadOnly();
     const bool selected = hasSelectedText();
     const auto add = [&](const char* name, const QString& label, QKeySequence::StandardKey key,
@@ -251,9 +268,9 @@ void TMaskEdit::AddEditActions(QMenu& menu) {
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [run] { GuardedCall(run); });
     };
-    add("edit-undo", tr("&Undo"), QKeySequence::Undo, writable && FEngine.CanUndo(),
+    add("edit-undo", tr("&Undo"), QKeySequence::Undo, writable && d->FEngine.CanUndo(),
         [this] { undo(); });
-    add("edit-redo", tr("&Redo"), QKeySequence::Redo, writable && FEngine.CanRedo(),
+    add("edit-redo", tr("&Redo"), QKeySequence::Redo, writable && d->FEngine.CanRedo(),
         [this] { redo(); });
     menu.addSeparator();
     add("edit-cut", tr("Cu&t"), QKeySequence::Cut, writable && selected, [this] { cut(); });
@@ -261,7 +278,7 @@ void TMaskEdit::AddEditActions(QMenu& menu) {
     add("edit-paste", tr("&Paste"), QKeySequence::Paste,
         writable && !ClipboardText(QClipboard::Clipboard).isEmpty(), [this] { paste(); });
     add("edit-delete", tr("Delete"), QKeySequence::Delete, writable && selected,
-        [this] { EraseSelection(); });
+        [d] { d->EraseSelection(); });
     menu.addSeparator();
     add("select-all", tr("Select All"), QKeySequence::SelectAll, !EditText().isEmpty(),
         [this] { selectAll(); });

@@ -6,7 +6,7 @@
 #include "message_box_watcher.h"
 
 #include "lengthedit/core/lorvan_error.h"
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 

@@ -1,7 +1,7 @@
 // The engine's state: masks, the three text properties, MaxLength, what
 // counts as a change, and the undo history.
+#include "platform/exceptions.h"
 #include "platform/mask/mask_engine.h"
-#include "platform/mask/mask_error.h"
 
 #include <gtest/gtest.h>
 

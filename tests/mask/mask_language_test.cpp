@@ -1,4 +1,4 @@
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 #include "platform/mask/mask_language.h"
 
 #include <gtest/gtest.h>

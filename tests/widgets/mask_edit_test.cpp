@@ -2,7 +2,7 @@
 #include "../support/beep_counter.h"
 #include "box_recorder.h"
 
-#include "platform/mask/mask_error.h"
+#include "platform/exceptions.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/mask_edit.h"
 
