@@ -3,6 +3,7 @@
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/field/field_display.h"
 #include "lengthedit/lorvan_cell_editor.h"
 #include "lengthedit/lorvan_table_clipboard.h"
 #include "lengthedit/written/written_length.h"
@@ -151,12 +152,12 @@ lengthedit::FieldFormat TLorvanDelegate::Format() const {
 }
 
 std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
-    const char separator = Format().DecimalSeparator;
-    const std::optional<double> inches = HeldLength(value, separator);
+    const lengthedit::FieldFormat format = Format();
+    const std::optional<double> inches = HeldLength(value, format.DecimalSeparator);
     if (!inches)
         return std::nullopt;
-    const std::optional<std::string> text =
-        lengthedit::WriteLength(*inches, FMode, FRoundTo, separator, FShowFeet);
+    // In the unit the editor's display shows.
+    const std::optional<std::string> text = lengthedit::WrittenText(*inches, format);
     if (!text)
         return std::nullopt;
     return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));

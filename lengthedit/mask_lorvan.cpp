@@ -6,7 +6,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/mask_lorvan_accessible.h"
-#include "platform/float_ops.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/guarded_call.h"
@@ -61,25 +60,17 @@ std::string TMaskLorvan::StripUnits(std::string_view text) const {
 
 void TMaskLorvan::ParseFeetAndInches(std::string_view text) {
     const double before = FDecInch;
-    ReadFeetAndInches(text);
-    AnnounceDecInch(before);
-}
-
-void TMaskLorvan::ReadFeetAndInches(std::string_view text) {
-    if (!FShowFeet) {
-        const lengthedit::Result<lengthedit::Length> length =
-            lengthedit::ReadInchFractionLength(text, FRoundTo);
-        if (!length)
-            throw ELorvanError(length.RefusalMessage());
-        CheckLimits(length->DecInch);
-        FDecInch = length->DecInch;
-        FDecFt = length->DecFt;
-        return;
-    }
-    const lengthedit::Length length = lengthedit::ParseFeetAndInches(text, FRoundTo);
+    // The template's reader whatever the mode shows; the bounds come after
+    // it, named as the mode shown writes lengths.
+    lengthedit::FieldFormat feetInch = Format();
+    feetInch.Mode = lengthedit::kFeetInchMode;
+    feetInch.InpLorvan = true;
+    const lengthedit::Length length = lengthedit::LengthOrThrow(
+        *lengthedit::ReadShownText(text, feetInch, lengthedit::LengthLimits{}));
     CheckLimits(length.DecInch);
     FDecInch = length.DecInch;
     FDecFt = length.DecFt;
+    AnnounceDecInch(before);
 }
 
 double TMaskLorvan::ParseDecimal(std::string_view text) const {
@@ -100,11 +91,10 @@ std::string TMaskLorvan::FormatFeetAndInches() const {
 // --- writers ----------------------------------------------------------------
 
 void TMaskLorvan::StoreRounded(double inches) {
-    const double rounded = lengthedit::RoundToSteps(inches, FRoundTo);
-    lengthedit::CheckDisplayable(rounded, FRoundTo);
-    CheckLimits(rounded);
-    FDecInch = rounded;
-    FDecFt = FDecInch / 12.0;
+    const lengthedit::Length length =
+        lengthedit::LengthOrThrow(lengthedit::RoundedLength(inches, Format(), FLimits));
+    FDecInch = length.DecInch;
+    FDecFt = length.DecFt;
 }
 
 void TMaskLorvan::AnnounceDecInch(double before) {
@@ -248,8 +238,9 @@ void TMaskLorvan::CheckLimits(double inches) const {
 }
 
 bool TMaskLorvan::ReadsWithinLimits(const std::string& text) const {
-    const std::optional<double> read = lengthedit::ReadBack(text, Format());
-    return !read || !lengthedit::LimitsRefusal(*read, FLimits, Format());
+    const std::optional<lengthedit::FieldReading> read =
+        lengthedit::ReadShownText(text, Format(), FLimits);
+    return !read || *read || !read->Refused()->OutOfBounds;
 }
 
 void TMaskLorvan::ShowDecInch(double value) {
@@ -278,10 +269,6 @@ lengthedit::FieldFormat TMaskLorvan::Format() const {
     return {FMode, FRoundTo, FInpLorvan, FShowFeet, platform::DecimalSeparator()};
 }
 
-bool TMaskLorvan::ShowsDecimalInches() const {
-    return lengthedit::ShowsDecimalInches(Format());
-}
-
 std::string TMaskLorvan::CurrentText() const {
     return Latin1Text();
 }
@@ -290,32 +277,24 @@ void TMaskLorvan::CommitText() {
     const double before = FDecInch;
     if (TypedEntryOpen() && FTypedRefusal)
         throw ELorvanError(*FTypedRefusal);
-    if (ShowsDecimalInches()) {
-        StoreRounded(ParseDecimal(CurrentText()));
-    } else if (FMode == lengthedit::kFeetInchMode) {
-        ReadFeetAndInches(CurrentText());
-    } else if (FMode == lengthedit::kDecimalFeetMode) {
-        StoreRounded(platform::CheckedMultiply(ParseDecimal(CurrentText()), 12.0));
+    // A mode that shows no length takes nothing in.
+    if (const std::optional<lengthedit::FieldReading> read =
+            lengthedit::ReadShownText(CurrentText(), Format(), FLimits)) {
+        const lengthedit::Length length = lengthedit::LengthOrThrow(*read);
+        FDecInch = length.DecInch;
+        FDecFt = length.DecFt;
     }
     AnnounceDecInch(before);
 }
 
 void TMaskLorvan::RefreshDisplay() {
     FTypedEntry.reset();
-    {
+    // A mode that shows no length keeps whatever the field shows.
+    if (const std::optional<lengthedit::ShownField> shown =
+            lengthedit::ShowLength(FDecInch, Format())) {
         const QScopedValueRollback<bool> updating(FUpdating, true);
-        const char separator = Format().DecimalSeparator;
-        if (ShowsDecimalInches()) {
-            SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecInch, separator));
-        } else if (FMode == lengthedit::kFeetInchMode) {
-            SetLatin1EditMask(FShowFeet ? lengthedit::kFeetInchMask
-                                        : lengthedit::kInchFractionMask);
-            SetLatin1EditText(FormatFeetAndInches());
-        } else if (FMode == lengthedit::kDecimalFeetMode) {
-            SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecFt, separator));
-        }
+        SetLatin1EditMask(shown->Mask);
+        SetLatin1EditText(shown->Text);
     }
     Repaint();
     NotifyAccessibleValue();

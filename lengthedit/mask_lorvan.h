@@ -200,11 +200,7 @@ private:
     // Emits Refused; what a receiver throws goes to the application's handler.
     void AnnounceRefusal(const QString& message) noexcept;
     lengthedit::FieldFormat Format() const;
-    // True when the current mode shows and reads decimal inches.
-    bool ShowsDecimalInches() const;
     void StoreRounded(double inches);
-    // ParseFeetAndInches without announcing the change.
-    void ReadFeetAndInches(std::string_view text);
     // Emits DecInchChanged when the length held is no longer `before`.
     void AnnounceDecInch(double before);
     std::string CurrentText() const;

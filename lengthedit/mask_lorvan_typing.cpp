@@ -37,8 +37,10 @@ bool TMaskLorvan::StartsTypedEntry() const {
     if (hasSelectedText())
         return selectionStart() == 0 && selectionLength() == EditText().size();
     // Nothing typed yet: the blank template, the form's stored text, a zero.
-    const std::optional<double> read = lengthedit::ReadBack(CurrentText(), Format());
-    return read && *read == 0.0;
+    // Whatever the bounds: a zero is nothing typed, not a length refused.
+    const std::optional<lengthedit::FieldReading> read =
+        lengthedit::ReadShownText(CurrentText(), Format(), lengthedit::LengthLimits{});
+    return read && *read && (*read)->DecInch == 0.0;
 }
 
 bool TMaskLorvan::TypeKeys(const QString& typed) {
