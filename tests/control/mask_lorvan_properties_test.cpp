@@ -66,6 +66,12 @@ class MaskLorvanPropertiesTest : public QObject {
     platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
+    // What the field holds is behind one pointer: a member added to it
+    // leaves the class the public header declares as it is.
+    void theStateIsBehindOnePointer() {
+        QCOMPARE(sizeof(TMaskLorvan), sizeof(TMaskEdit) + sizeof(void*));
+    }
+
     void newControlShowsBlankTemplate() {
         ProbedLorvan field;
         QCOMPARE(Shown(field), std::string("____ - __ __/__"));
