@@ -1,10 +1,13 @@
 #include "lengthedit/lorvan_delegate.h"
+#include "lengthedit/lorvan_delegate_p.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/lorvan_error.h"
+#include "lengthedit/field/field_display.h"
 #include "lengthedit/lorvan_cell_editor.h"
 #include "lengthedit/lorvan_table_clipboard.h"
+#include "lengthedit/written/length_limits.h"
 #include "lengthedit/written/written_length.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
@@ -19,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -97,49 +101,9 @@ bool IsMouseButtonEvent(const QEvent& event) {
 
 } // namespace
 
-TLorvanDelegate::TLorvanDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), FView(qobject_cast<QAbstractItemView*>(parent)) {
-    if (FView)
-        new TLorvanTableClipboard(FView, this);
-}
+// --- the delegate's state ---------------------------------------------------
 
-void TLorvanDelegate::SetRoundTo(int value) {
-    if (value == FRoundTo)
-        return;
-    // What the editor takes, so that every cell opens.
-    lengthedit::CheckRoundToLimits(value);
-    FRoundTo = value;
-    if (FView)
-        FView->viewport()->update();
-}
-
-void TLorvanDelegate::SetMinimum(double value) {
-    lengthedit::SetMinimum(FLimits, value);
-}
-
-void TLorvanDelegate::SetMaximum(double value) {
-    lengthedit::SetMaximum(FLimits, value);
-}
-
-void TLorvanDelegate::SetMode(int value) {
-    if (value == FMode)
-        return;
-    if (value < lengthedit::kFeetInchMode || value > lengthedit::kDecimalFeetMode)
-        throw ELorvanError(std::string(lengthedit::kModeOutOfRangeMessage));
-    FMode = value;
-    if (FView)
-        FView->viewport()->update();
-}
-
-void TLorvanDelegate::SetShowFeet(bool value) {
-    if (value == FShowFeet)
-        return;
-    FShowFeet = value;
-    if (FView)
-        FView->viewport()->update();
-}
-
-lengthedit::FieldFormat TLorvanDelegate::Format() const {
+lengthedit::FieldFormat TLorvanDelegatePrivate::Format() const {
     // The one place the delegate reads the user's separator: the cells'
     // texts, the bounds' messages and the editors all take it from here.
     lengthedit::FieldFormat format;
@@ -150,66 +114,7 @@ lengthedit::FieldFormat TLorvanDelegate::Format() const {
     return format;
 }
 
-std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
-    const char separator = Format().DecimalSeparator;
-    const std::optional<double> inches = HeldLength(value, separator);
-    if (!inches)
-        return std::nullopt;
-    const std::optional<std::string> text =
-        lengthedit::WriteLength(*inches, FMode, FRoundTo, separator, FShowFeet);
-    if (!text)
-        return std::nullopt;
-    return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
-}
-
-std::optional<double> TLorvanDelegate::ReadLength(const QString& text) const {
-    return lengthedit::ReadWrittenLength(Utf8Of(text), FRoundTo, Format().DecimalSeparator);
-}
-
-QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-    if (const std::optional<QString> text = WrittenLength(value))
-        return *text;
-    // A number no cell holds as a length is shown in full, so that what the
-    // user sees is what the model holds (Qt would round it to six digits).
-    const char separator = Format().DecimalSeparator;
-    const std::optional<double> held = HeldLength(value, separator);
-    if (held && std::isfinite(*held))
-        return QString::fromStdString(lengthedit::FullLengthText(*held, separator));
-    return QStyledItemDelegate::displayText(value, locale);
-}
-
-void TLorvanDelegate::CheckLength(double, const QModelIndex&) const {}
-
-double TLorvanDelegate::TakenLength(double inches, const QModelIndex& index) const {
-    const std::optional<double> cell = lengthedit::CellLength(inches, FRoundTo);
-    if (!cell)
-        throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
-    CheckTaken(*cell, index);
-    return *cell;
-}
-
-void TLorvanDelegate::CheckTaken(double inches, const QModelIndex& index) const {
-    if (std::optional<std::string> refusal = lengthedit::LimitsRefusal(inches, FLimits, Format()))
-        throw ELorvanError(std::move(*refusal));
-    CheckLength(inches, index);
-}
-
-void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
-                                      const QModelIndex& index) const {
-    // The base writes the display role through displayText, which is the
-    // written length whenever the model shows the length it edits.
-    QStyledItemDelegate::initStyleOption(option, index);
-    const QVariant length = index.data(Qt::EditRole);
-    if (!HeldLength(length, Format().DecimalSeparator))
-        return;
-    if (length != index.data(Qt::DisplayRole)) {
-        option->text = displayText(length, option->locale);
-        option->features |= QStyleOptionViewItem::HasDisplay;
-    }
-    option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-}
-
-const QStaticText& TLorvanDelegate::LaidOut(const QString& text, const QFont& font) const {
+const QStaticText& TLorvanDelegatePrivate::LaidOut(const QString& text, const QFont& font) {
     // A few screens' worth; a table of other lengths starts afresh.
     constexpr qsizetype kKept = 1024;
     if (font != FLaidOutFont || FLaidOut.size() >= kKept) {
@@ -226,6 +131,133 @@ const QStaticText& TLorvanDelegate::LaidOut(const QString& text, const QFont& fo
     return *found;
 }
 
+// --- the delegate ------------------------------------------------------------
+
+TLorvanDelegate::TLorvanDelegate(QObject* parent)
+    : QStyledItemDelegate(parent),
+      d(std::make_unique<TLorvanDelegatePrivate>(qobject_cast<QAbstractItemView*>(parent))) {
+    if (d->FView)
+        new TLorvanTableClipboard(d->FView, this);
+}
+
+TLorvanDelegate::~TLorvanDelegate() = default;
+
+int TLorvanDelegate::RoundTo() const {
+    return d->FRoundTo;
+}
+
+int TLorvanDelegate::Mode() const {
+    return d->FMode;
+}
+
+bool TLorvanDelegate::ShowFeet() const {
+    return d->FShowFeet;
+}
+
+double TLorvanDelegate::Minimum() const {
+    return d->FLimits.Minimum;
+}
+
+double TLorvanDelegate::Maximum() const {
+    return d->FLimits.Maximum;
+}
+
+void TLorvanDelegate::SetRoundTo(int value) {
+    if (value == d->FRoundTo)
+        return;
+    // What the editor takes, so that every cell opens.
+    lengthedit::CheckRoundToLimits(value);
+    d->FRoundTo = value;
+    if (d->FView)
+        d->FView->viewport()->update();
+}
+
+void TLorvanDelegate::SetMinimum(double value) {
+    lengthedit::SetMinimum(d->FLimits, value);
+}
+
+void TLorvanDelegate::SetMaximum(double value) {
+    lengthedit::SetMaximum(d->FLimits, value);
+}
+
+void TLorvanDelegate::SetMode(int value) {
+    if (value == d->FMode)
+        return;
+    if (value < lengthedit::kFeetInchMode || value > lengthedit::kDecimalFeetMode)
+        throw ELorvanError(std::string(lengthedit::kModeOutOfRangeMessage));
+    d->FMode = value;
+    if (d->FView)
+        d->FView->viewport()->update();
+}
+
+void TLorvanDelegate::SetShowFeet(bool value) {
+    if (value == d->FShowFeet)
+        return;
+    d->FShowFeet = value;
+    if (d->FView)
+        d->FView->viewport()->update();
+}
+
+std::optional<QString> TLorvanDelegate::WrittenLength(const QVariant& value) const {
+    const lengthedit::FieldFormat format = d->Format();
+    const std::optional<double> inches = HeldLength(value, format.DecimalSeparator);
+    if (!inches)
+        return std::nullopt;
+    // In the unit the editor's display shows.
+    const std::optional<std::string> text = lengthedit::WrittenText(*inches, format);
+    if (!text)
+        return std::nullopt;
+    return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
+}
+
+std::optional<double> TLorvanDelegate::ReadLength(const QString& text) const {
+    return lengthedit::ReadWrittenLength(Utf8Of(text), d->FRoundTo, d->Format().DecimalSeparator);
+}
+
+QString TLorvanDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+    if (const std::optional<QString> text = WrittenLength(value))
+        return *text;
+    // A number no cell holds as a length is shown in full, so that what the
+    // user sees is what the model holds (Qt would round it to six digits).
+    const char separator = d->Format().DecimalSeparator;
+    const std::optional<double> held = HeldLength(value, separator);
+    if (held && std::isfinite(*held))
+        return QString::fromStdString(lengthedit::FullLengthText(*held, separator));
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+void TLorvanDelegate::CheckLength(double, const QModelIndex&) const {}
+
+double TLorvanDelegate::TakenLength(double inches, const QModelIndex& index) const {
+    const std::optional<double> cell = lengthedit::CellLength(inches, d->FRoundTo);
+    if (!cell)
+        throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
+    CheckTaken(*cell, index);
+    return *cell;
+}
+
+void TLorvanDelegate::CheckTaken(double inches, const QModelIndex& index) const {
+    if (std::optional<std::string> refusal =
+            lengthedit::LimitsRefusal(inches, d->FLimits, d->Format()))
+        throw ELorvanError(std::move(*refusal));
+    CheckLength(inches, index);
+}
+
+void TLorvanDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
+    // The base writes the display role through displayText, which is the
+    // written length whenever the model shows the length it edits.
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant length = index.data(Qt::EditRole);
+    if (!HeldLength(length, d->Format().DecimalSeparator))
+        return;
+    if (length != index.data(Qt::DisplayRole)) {
+        option->text = displayText(length, option->locale);
+        option->features |= QStyleOptionViewItem::HasDisplay;
+    }
+    option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
 void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -233,14 +265,14 @@ void TLorvanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QWidget* widget = cell.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Style sheets draw text their own way.
-    const bool plain = HeldLength(index.data(Qt::EditRole), Format().DecimalSeparator) &&
+    const bool plain = HeldLength(index.data(Qt::EditRole), d->Format().DecimalSeparator) &&
                        !cell.text.isEmpty() &&
                        std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") != 0;
     if (!plain) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const QStaticText& text = LaidOut(cell.text, cell.font);
+    const QStaticText& text = d->LaidOut(cell.text, cell.font);
     // The cell as the style draws it, all but the text, and the place where
     // the style puts text (which, being one line that fits, never wraps).
     cell.text.clear();
@@ -284,20 +316,20 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     // A value that is no length the cell can hold opens no editor: the user
     // is told why, and the value stays as it is.
     const QVariant value = index.data(Qt::EditRole);
-    const lengthedit::FieldFormat format = Format();
+    const lengthedit::FieldFormat format = d->Format();
     if (const std::optional<std::string> why = WhyNoEditor(value, format)) {
         TApplication::HandleException(std::make_exception_ptr(ELorvanError(*why)));
         return nullptr;
     }
     auto* field = new TLorvanCellEditor(parent);
     try {
-        field->SetRoundTo(FRoundTo);
-        field->SetMode(FMode);
-        field->SetShowFeet(FShowFeet);
+        field->SetRoundTo(d->FRoundTo);
+        field->SetMode(d->FMode);
+        field->SetShowFeet(d->FShowFeet);
         // The Maximum first: the field's own Minimum lies below any, and
         // this Minimum below this Maximum, so neither moves the other.
-        field->SetMaximum(FLimits.Maximum);
-        field->SetMinimum(FLimits.Minimum);
+        field->SetMaximum(d->FLimits.Maximum);
+        field->SetMinimum(d->FLimits.Minimum);
         field->Open(*OpeningLength(value, format.DecimalSeparator));
     } catch (...) {
         delete field;
@@ -307,8 +339,8 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     field->SetCellCheck([this, cell = QPersistentModelIndex(index)](double inches) {
         return TakenLength(inches, cell);
     });
-    FEditors.removeAll(nullptr);
-    FEditors.append(field);
+    d->FEditors.removeAll(nullptr);
+    d->FEditors.append(field);
     // Clicks into other cells wait while the entry is refused.
     parent->installEventFilter(const_cast<TLorvanDelegate*>(this));
     return field;
@@ -321,7 +353,7 @@ void TLorvanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     if (field == nullptr || field->Edited())
         return;
     const QVariant value = index.data(Qt::EditRole);
-    const lengthedit::FieldFormat format = Format();
+    const lengthedit::FieldFormat format = d->Format();
     if (WhyNoEditor(value, format))
         return;
     platform::widgets::GuardedCall(
@@ -346,8 +378,8 @@ void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 bool TLorvanDelegate::TakeInOpenEditor() {
-    FEditors.removeAll(nullptr);
-    for (const QPointer<TLorvanCellEditor>& open : std::as_const(FEditors)) {
+    d->FEditors.removeAll(nullptr);
+    for (const QPointer<TLorvanCellEditor>& open : std::as_const(d->FEditors)) {
         TLorvanCellEditor* editor = open.data();
         // A closed editor is hidden until it is deleted.
         if (!editor->isVisible())
@@ -368,7 +400,7 @@ bool TLorvanDelegate::eventFilter(QObject* object, QEvent* event) {
     // The view's own keys are its clipboard's; the delegate watches its
     // editors and the viewport they open in.
     auto* view = qobject_cast<QAbstractItemView*>(object);
-    if (view != nullptr && view == FView)
+    if (view != nullptr && view == d->FView)
         return false;
     if (auto* editor = dynamic_cast<TLorvanCellEditor*>(object))
         return EditorEvent(editor, event);

@@ -8,20 +8,14 @@
 
 #include "lengthedit/lengthedit_export.h"
 
-#include <QFont>
-#include <QHash>
-#include <QList>
-#include <QPointer>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 
-#include "lengthedit/written/length_limits.h"
-
-#include <cstdint>
+#include <memory>
 #include <optional>
 
-class QAbstractItemView;
 class TLorvanCellEditor;
+// What the delegate holds, in lengthedit/lorvan_delegate_p.h (not installed).
+class TLorvanDelegatePrivate;
 
 class LENGTHEDIT_EXPORT TLorvanDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -42,17 +36,18 @@ public:
     // take its text beeps and writes nothing. The keys are handled by a
     // TLorvanTableClipboard the delegate makes and owns.
     explicit TLorvanDelegate(QObject* parent = nullptr);
+    ~TLorvanDelegate() override;
 
     // Lengths are shown, edited and pasted to the nearest 1/RoundTo inch;
     // 1 to 99, default 16.
-    int RoundTo() const { return FRoundTo; }
+    int RoundTo() const;
     // The editor's mode, and the unit cells are written in: 0 feet and
     // inches (default), 1 decimal inches, 2 decimal feet.
-    int Mode() const { return FMode; }
+    int Mode() const;
     // Off: the editor's feet-inch mode shows all of a length in inches and a
     // fraction, and cells of that mode are written so (66 1/2"). On by
     // default.
-    bool ShowFeet() const { return FShowFeet; }
+    bool ShowFeet() const;
     // Writers: a value out of range is refused with ELorvanError and
     // changes nothing.
     void SetRoundTo(int value);
@@ -61,8 +56,8 @@ public:
     // included; as TMaskLorvan's, and given to every editor. Checked on the
     // editor's entry and on a paste; a cell only looked at keeps whatever
     // it holds.
-    double Minimum() const { return FLimits.Minimum; }
-    double Maximum() const { return FLimits.Maximum; }
+    double Minimum() const;
+    double Maximum() const;
     void SetMinimum(double value);
     void SetMaximum(double value);
     void SetShowFeet(bool value);
@@ -120,9 +115,6 @@ private:
     // Pastes ask every length delegate they write into for CheckLength.
     friend class TLorvanTableClipboard;
 
-    // Mode, RoundTo and ShowFeet with the user's decimal separator: how the
-    // cells write and read their lengths.
-    lengthedit::FieldFormat Format() const;
     bool EditorEvent(TLorvanCellEditor* editor, QEvent* event);
     bool ViewportEvent(QWidget* viewport, QEvent* event) const;
     // The length the cell at `index` takes for a length the editor read, or
@@ -131,14 +123,7 @@ private:
     // Minimum and Maximum, then CheckLength, for a length on the grid.
     void CheckTaken(double inches, const QModelIndex& index) const;
 
-    const QStaticText& LaidOut(const QString& text, const QFont& font) const;
-
-    std::int32_t FRoundTo = 16;
-    std::int32_t FMode = 0;
-    lengthedit::LengthLimits FLimits;
-    bool FShowFeet = true;
-    QPointer<QAbstractItemView> FView;
-    mutable QList<QPointer<TLorvanCellEditor>> FEditors;
-    mutable QHash<QString, QStaticText> FLaidOut;
-    mutable QFont FLaidOutFont;
+    // Behind a pointer, so that what the delegate holds may change without
+    // changing the size or the layout of this class.
+    const std::unique_ptr<TLorvanDelegatePrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include "lengthedit/core/display_limits.h"
 #include "lengthedit/core/display_modes.h"
@@ -6,7 +7,6 @@
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
 #include "lengthedit/mask_lorvan_accessible.h"
-#include "platform/float_ops.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/guarded_call.h"
@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -38,19 +39,77 @@ static_assert(static_cast<int>(TMaskLorvan::LorvanMode::DecimalInches) ==
 static_assert(static_cast<int>(TMaskLorvan::LorvanMode::DecimalFeet) ==
               lengthedit::kDecimalFeetMode);
 
-TMaskLorvan::TMaskLorvan(QWidget* owner) : TMaskEdit(owner) {
+// --- the field's state ------------------------------------------------------
+
+lengthedit::FieldFormat TMaskLorvanPrivate::Format() const {
+    // The one place the control reads the user's separator: everything under
+    // it takes the separator from the format.
+    return {FMode, FRoundTo, FInpLorvan, FShowFeet, platform::DecimalSeparator()};
+}
+
+void TMaskLorvanPrivate::StoreRounded(double inches) {
+    const lengthedit::Length length =
+        lengthedit::LengthOrThrow(lengthedit::RoundedLength(inches, Format(), FLimits));
+    FDecInch = length.DecInch;
+    FDecFt = length.DecFt;
+}
+
+bool TMaskLorvanPrivate::ReadsWithinLimits(const std::string& text) const {
+    const std::optional<lengthedit::FieldReading> read =
+        lengthedit::ReadShownText(text, Format(), FLimits);
+    return !read || *read || !read->Refused()->OutOfBounds;
+}
+
+// --- construction and readers -----------------------------------------------
+
+TMaskLorvan::TMaskLorvan(QWidget* owner)
+    : TMaskEdit(owner), d(std::make_unique<TMaskLorvanPrivate>()) {
     // First of all, so that no interface without the length in words is
     // ever made for this field and kept.
     InstallLorvanAccessibility();
     {
-        const QScopedValueRollback<bool> updating(FUpdating, true);
-        FInpLorvan = true;
-        FRoundTo = 16;
+        const QScopedValueRollback<bool> updating(d->FUpdating, true);
+        d->FInpLorvan = true;
+        d->FRoundTo = 16;
         SetLatin1EditMask(lengthedit::kInitialMask);
-        FDecFt = 0.0;
-        FDecInch = 0.0;
+        d->FDecFt = 0.0;
+        d->FDecInch = 0.0;
         resize(108, height());
     }
+}
+
+TMaskLorvan::~TMaskLorvan() = default;
+
+double TMaskLorvan::DecFt() const {
+    return d->FDecFt;
+}
+
+double TMaskLorvan::DecInch() const {
+    return d->FDecInch;
+}
+
+bool TMaskLorvan::InpLorvan() const {
+    return d->FInpLorvan;
+}
+
+int TMaskLorvan::RoundTo() const {
+    return d->FRoundTo;
+}
+
+int TMaskLorvan::Mode() const {
+    return d->FMode;
+}
+
+double TMaskLorvan::Minimum() const {
+    return d->FLimits.Minimum;
+}
+
+double TMaskLorvan::Maximum() const {
+    return d->FLimits.Maximum;
+}
+
+bool TMaskLorvan::ShowFeet() const {
+    return d->FShowFeet;
 }
 
 // --- the core's operations over the control's state -------------------------
@@ -60,30 +119,22 @@ std::string TMaskLorvan::StripUnits(std::string_view text) const {
 }
 
 void TMaskLorvan::ParseFeetAndInches(std::string_view text) {
-    const double before = FDecInch;
-    ReadFeetAndInches(text);
+    const double before = d->FDecInch;
+    // The template's reader whatever the mode shows; the bounds come after
+    // it, named as the mode shown writes lengths.
+    lengthedit::FieldFormat feetInch = d->Format();
+    feetInch.Mode = lengthedit::kFeetInchMode;
+    feetInch.InpLorvan = true;
+    const lengthedit::Length length = lengthedit::LengthOrThrow(
+        *lengthedit::ReadShownText(text, feetInch, lengthedit::LengthLimits{}));
+    CheckLimits(length.DecInch);
+    d->FDecInch = length.DecInch;
+    d->FDecFt = length.DecFt;
     AnnounceDecInch(before);
 }
 
-void TMaskLorvan::ReadFeetAndInches(std::string_view text) {
-    if (!FShowFeet) {
-        const lengthedit::Result<lengthedit::Length> length =
-            lengthedit::ReadInchFractionLength(text, FRoundTo);
-        if (!length)
-            throw ELorvanError(length.RefusalMessage());
-        CheckLimits(length->DecInch);
-        FDecInch = length->DecInch;
-        FDecFt = length->DecFt;
-        return;
-    }
-    const lengthedit::Length length = lengthedit::ParseFeetAndInches(text, FRoundTo);
-    CheckLimits(length.DecInch);
-    FDecInch = length.DecInch;
-    FDecFt = length.DecFt;
-}
-
 double TMaskLorvan::ParseDecimal(std::string_view text) const {
-    return lengthedit::ParseDecimal(text, Format().DecimalSeparator);
+    return lengthedit::ParseDecimal(text, d->Format().DecimalSeparator);
 }
 
 std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) const {
@@ -91,37 +142,29 @@ std::int32_t TMaskLorvan::GreatestCommonDivisor(std::int32_t a, std::int32_t b) 
 }
 
 std::string TMaskLorvan::FormatFeetAndInches() const {
-    const char separator = Format().DecimalSeparator;
-    if (!FShowFeet && FInpLorvan)
-        return lengthedit::FormatInchesAndFraction(FDecInch, FRoundTo, separator);
-    return lengthedit::FormatFeetAndInches(FDecInch, FRoundTo, FInpLorvan, separator);
+    const char separator = d->Format().DecimalSeparator;
+    if (!d->FShowFeet && d->FInpLorvan)
+        return lengthedit::FormatInchesAndFraction(d->FDecInch, d->FRoundTo, separator);
+    return lengthedit::FormatFeetAndInches(d->FDecInch, d->FRoundTo, d->FInpLorvan, separator);
 }
 
 // --- writers ----------------------------------------------------------------
 
-void TMaskLorvan::StoreRounded(double inches) {
-    const double rounded = lengthedit::RoundToSteps(inches, FRoundTo);
-    lengthedit::CheckDisplayable(rounded, FRoundTo);
-    CheckLimits(rounded);
-    FDecInch = rounded;
-    FDecFt = FDecInch / 12.0;
-}
-
 void TMaskLorvan::AnnounceDecInch(double before) {
-    if (FDecInch != before)
-        emit DecInchChanged(FDecInch);
+    if (d->FDecInch != before)
+        emit DecInchChanged(d->FDecInch);
 }
 
 void TMaskLorvan::SetDecInch(double value) {
     if (!std::isfinite(value))
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
-    if (value == FDecInch && value != 0.0) {
+    if (value == d->FDecInch && value != 0.0) {
         // Kept since the bounds moved, but not written anew.
-        CheckLimits(FDecInch);
+        CheckLimits(d->FDecInch);
         return;
     }
-    const double before = FDecInch;
-    StoreRounded(value);
+    const double before = d->FDecInch;
+    d->StoreRounded(value);
     RefreshDisplay();
     AnnounceDecInch(before);
 }
@@ -129,51 +172,51 @@ void TMaskLorvan::SetDecInch(double value) {
 void TMaskLorvan::SetDecFt(double value) {
     if (!std::isfinite(value))
         throw ELorvanError(std::string(lengthedit::kLengthNotFiniteMessage));
-    if (value == FDecFt && value != 0.0) {
-        CheckLimits(FDecInch);
+    if (value == d->FDecFt && value != 0.0) {
+        CheckLimits(d->FDecInch);
         return;
     }
     // Feet whose inches overflow lie far beyond what the field shows.
     const double inches = value * 12.0;
     if (!std::isfinite(inches))
         throw ELorvanError(std::string(lengthedit::kLengthOutOfRangeMessage));
-    const double before = FDecInch;
-    StoreRounded(inches);
+    const double before = d->FDecInch;
+    d->StoreRounded(inches);
     RefreshDisplay();
     AnnounceDecInch(before);
 }
 
 void TMaskLorvan::SetInpLorvan(bool value) {
-    if (value == FInpLorvan)
+    if (value == d->FInpLorvan)
         return;
-    FInpLorvan = value;
+    d->FInpLorvan = value;
     RefreshDisplay();
 }
 
 void TMaskLorvan::SetRoundTo(int value) {
-    if (value == FRoundTo)
+    if (value == d->FRoundTo)
         return;
     lengthedit::CheckRoundToLimits(value);
     // A coarser denominator can carry a length typed in finer steps into a
     // foot the template has no room for (9999 ft 11 31/32 in at 1/16).
-    lengthedit::CheckDisplayable(FDecInch, value);
-    FRoundTo = value;
+    lengthedit::CheckDisplayable(d->FDecInch, value);
+    d->FRoundTo = value;
     RefreshDisplay();
 }
 
 void TMaskLorvan::SetMode(int value) {
-    if (value == FMode)
+    if (value == d->FMode)
         return;
-    FMode = value;
+    d->FMode = value;
     RefreshDisplay();
 }
 
 void TMaskLorvan::SetMinimum(double value) {
-    lengthedit::SetMinimum(FLimits, value);
+    lengthedit::SetMinimum(d->FLimits, value);
 }
 
 void TMaskLorvan::SetMaximum(double value) {
-    lengthedit::SetMaximum(FLimits, value);
+    lengthedit::SetMaximum(d->FLimits, value);
 }
 
 // --- writers that never throw ------------------------------------------------
@@ -243,79 +286,57 @@ void TMaskLorvan::AnnounceRefusal(const QString& message) noexcept {
 }
 
 void TMaskLorvan::CheckLimits(double inches) const {
-    if (std::optional<std::string> refusal = lengthedit::LimitsRefusal(inches, FLimits, Format()))
+    if (std::optional<std::string> refusal =
+            lengthedit::LimitsRefusal(inches, d->FLimits, d->Format()))
         throw ELorvanError(std::move(*refusal));
 }
 
-bool TMaskLorvan::ReadsWithinLimits(const std::string& text) const {
-    const std::optional<double> read = lengthedit::ReadBack(text, Format());
-    return !read || !lengthedit::LimitsRefusal(*read, FLimits, Format());
-}
-
 void TMaskLorvan::ShowDecInch(double value) {
-    const lengthedit::LengthLimits limits = std::exchange(FLimits, lengthedit::LengthLimits{});
+    const lengthedit::LengthLimits limits = std::exchange(d->FLimits, lengthedit::LengthLimits{});
     try {
         SetDecInch(value);
     } catch (...) {
-        FLimits = limits;
+        d->FLimits = limits;
         throw;
     }
-    FLimits = limits;
+    d->FLimits = limits;
 }
 
 void TMaskLorvan::SetShowFeet(bool value) {
-    if (value == FShowFeet)
+    if (value == d->FShowFeet)
         return;
-    FShowFeet = value;
+    d->FShowFeet = value;
     RefreshDisplay();
 }
 
 // --- display ----------------------------------------------------------------
-
-lengthedit::FieldFormat TMaskLorvan::Format() const {
-    // The one place the control reads the user's separator: everything under
-    // it takes the separator from the format.
-    return {FMode, FRoundTo, FInpLorvan, FShowFeet, platform::DecimalSeparator()};
-}
-
-bool TMaskLorvan::ShowsDecimalInches() const {
-    return lengthedit::ShowsDecimalInches(Format());
-}
 
 std::string TMaskLorvan::CurrentText() const {
     return Latin1Text();
 }
 
 void TMaskLorvan::CommitText() {
-    const double before = FDecInch;
-    if (TypedEntryOpen() && FTypedRefusal)
-        throw ELorvanError(*FTypedRefusal);
-    if (ShowsDecimalInches()) {
-        StoreRounded(ParseDecimal(CurrentText()));
-    } else if (FMode == lengthedit::kFeetInchMode) {
-        ReadFeetAndInches(CurrentText());
-    } else if (FMode == lengthedit::kDecimalFeetMode) {
-        StoreRounded(platform::CheckedMultiply(ParseDecimal(CurrentText()), 12.0));
+    const double before = d->FDecInch;
+    if (TypedEntryOpen() && d->FTypedRefusal)
+        throw ELorvanError(*d->FTypedRefusal);
+    // A mode that shows no length takes nothing in.
+    if (const std::optional<lengthedit::FieldReading> read =
+            lengthedit::ReadShownText(CurrentText(), d->Format(), d->FLimits)) {
+        const lengthedit::Length length = lengthedit::LengthOrThrow(*read);
+        d->FDecInch = length.DecInch;
+        d->FDecFt = length.DecFt;
     }
     AnnounceDecInch(before);
 }
 
 void TMaskLorvan::RefreshDisplay() {
-    FTypedEntry.reset();
-    {
-        const QScopedValueRollback<bool> updating(FUpdating, true);
-        const char separator = Format().DecimalSeparator;
-        if (ShowsDecimalInches()) {
-            SetLatin1EditMask(lengthedit::DecimalMask("IN", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecInch, separator));
-        } else if (FMode == lengthedit::kFeetInchMode) {
-            SetLatin1EditMask(FShowFeet ? lengthedit::kFeetInchMask
-                                        : lengthedit::kInchFractionMask);
-            SetLatin1EditText(FormatFeetAndInches());
-        } else if (FMode == lengthedit::kDecimalFeetMode) {
-            SetLatin1EditMask(lengthedit::DecimalMask("FT", separator));
-            SetLatin1Text(lengthedit::DecimalText(FDecFt, separator));
-        }
+    d->FTypedEntry.reset();
+    // A mode that shows no length keeps whatever the field shows.
+    if (const std::optional<lengthedit::ShownField> shown =
+            lengthedit::ShowLength(d->FDecInch, d->Format())) {
+        const QScopedValueRollback<bool> updating(d->FUpdating, true);
+        SetLatin1EditMask(shown->Mask);
+        SetLatin1EditText(shown->Text);
     }
     Repaint();
     NotifyAccessibleValue();
@@ -323,14 +344,14 @@ void TMaskLorvan::RefreshDisplay() {
 
 void TMaskLorvan::NextMode() {
     // Any other value moves on by one, the largest wrapping to the smallest.
-    const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMode) + 1u);
-    SetMode(FMode == lengthedit::kDecimalFeetMode ? 0 : next);
+    const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(d->FMode) + 1u);
+    SetMode(d->FMode == lengthedit::kDecimalFeetMode ? 0 : next);
 }
 
 // --- platform steps ---------------------------------------------------------
 
 void TMaskLorvan::Change() {
-    if (FUpdating)
+    if (d->FUpdating)
         return;
     try {
         CommitText();
@@ -346,7 +367,7 @@ void TMaskLorvan::Change() {
 void TMaskLorvan::KillFocus(QFocusEvent* event) {
     // A part of a notch turned before the focus left is not carried over to
     // the next time the field has it.
-    FWheelAngle = 0;
+    d->FWheelAngle = 0;
     // The calculator entry reports the leaving when the user leaves it.
     if (CalculatorTakesFocus()) {
         InheritedKillFocus(event);
@@ -360,7 +381,7 @@ void TMaskLorvan::KillFocus(QFocusEvent* event) {
         return;
     }
     // Taken in: typing after coming back edits what the field now holds.
-    FTypedEntry.reset();
+    d->FTypedEntry.reset();
     InheritedKillFocus(event);
 }
 
@@ -388,9 +409,9 @@ void TMaskLorvan::mousePressEvent(QMouseEvent* event) {
     // (no window manager activates it on a click) the press still makes this
     // field the one to get the focus, unless another field took it back.
     if (event->button() == Qt::RightButton)
-        FRightPressed = window()->focusWidget() == this || !(focusPolicy() & Qt::ClickFocus);
+        d->FRightPressed = window()->focusWidget() == this || !(focusPolicy() & Qt::ClickFocus);
     else
-        FTypedEntry.reset(); // a click puts the cursor where the user edits next
+        d->FTypedEntry.reset(); // a click puts the cursor where the user edits next
     TMaskEdit::mousePressEvent(event);
 }
 
@@ -406,8 +427,8 @@ void TMaskLorvan::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TMaskLorvan::RightButtonUp(QMouseEvent*) {
-    const bool spent = !FRightPressed;
-    FRightPressed = false;
+    const bool spent = !d->FRightPressed;
+    d->FRightPressed = false;
     if (spent)
         return;
     TakeInAndSwitch([this] { NextMode(); });
@@ -415,7 +436,7 @@ void TMaskLorvan::RightButtonUp(QMouseEvent*) {
 
 void TMaskLorvan::TakeInAndSwitch(const std::function<void()>& switchMode) {
     {
-        const QScopedValueRollback<bool> updating(FUpdating, true);
+        const QScopedValueRollback<bool> updating(d->FUpdating, true);
         CommitText();
         switchMode();
         SetFocus();

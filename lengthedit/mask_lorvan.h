@@ -14,9 +14,13 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// What the field holds, in lengthedit/mask_lorvan_p.h (not installed).
+class TMaskLorvanPrivate;
 
 class LENGTHEDIT_EXPORT TMaskLorvan : public TMaskEdit {
     Q_OBJECT
@@ -47,20 +51,21 @@ public:
     Q_ENUM(LorvanMode)
 
     explicit TMaskLorvan(QWidget* owner = nullptr);
+    ~TMaskLorvan() override;
 
-    double DecFt() const { return FDecFt; }
-    double DecInch() const { return FDecInch; }
-    bool InpLorvan() const { return FInpLorvan; }
-    int RoundTo() const { return FRoundTo; }
-    int Mode() const { return FMode; }
+    double DecFt() const;
+    double DecInch() const;
+    bool InpLorvan() const;
+    int RoundTo() const;
+    int Mode() const;
     // The smallest and the largest length the field takes in, in inches,
     // both included. By default the field's own limits, -12000 and 120000
     // (-1000 and 10000 feet), which it never holds itself.
-    double Minimum() const { return FLimits.Minimum; }
-    double Maximum() const { return FLimits.Maximum; }
+    double Minimum() const;
+    double Maximum() const;
     // Off: the feet-inch mode shows and reads all of the length in inches
     // and a fraction ("    66  1/ 2"), over the same range. On by default.
-    bool ShowFeet() const { return FShowFeet; }
+    bool ShowFeet() const;
 
     // Writers. A length is rounded to 1/RoundTo inch; one the display cannot
     // hold, a non-finite one, and a RoundTo outside 1 to 99 (the fraction
@@ -199,12 +204,6 @@ private:
                   const std::function<void()>& write) noexcept;
     // Emits Refused; what a receiver throws goes to the application's handler.
     void AnnounceRefusal(const QString& message) noexcept;
-    lengthedit::FieldFormat Format() const;
-    // True when the current mode shows and reads decimal inches.
-    bool ShowsDecimalInches() const;
-    void StoreRounded(double inches);
-    // ParseFeetAndInches without announcing the change.
-    void ReadFeetAndInches(std::string_view text);
     // Emits DecInchChanged when the length held is no longer `before`.
     void AnnounceDecInch(double before);
     std::string CurrentText() const;
@@ -212,9 +211,6 @@ private:
     bool Step(bool up);
     bool OpensCalculator(const QKeyEvent& event) const;
     void OpenCalculator();
-    // False for a text that reads as a length outside Minimum and Maximum; a
-    // text that reads as no length is the reader's to refuse.
-    bool ReadsWithinLimits(const std::string& text) const;
     // QLineEdit's own write of the text, as the text property has always
     // made it: past the mask, so TMaskEdit puts its characters back.
     void SetLineEditText(const QString& text) { QLineEdit::setText(text); }
@@ -231,25 +227,7 @@ private:
     // Backspace in an open entry takes back its last key.
     void EraseTypedKey();
 
-    double FDecFt = 0.0;
-    double FDecInch = 0.0;
-    bool FInpLorvan = true;
-    std::int32_t FRoundTo = 16;
-    bool FUpdating = false;
-    std::int32_t FMode = 0;
-    lengthedit::LengthLimits FLimits;
-    // The wheel's turn not yet spent on a step, in eighths of a degree.
-    int FWheelAngle = 0;
-    bool FShowFeet = true;
-    QPointer<QLineEdit> FCalculator;
-    // The right button went down on this field and the press left the focus
-    // with it. When another field took the focus back to report its refused
-    // entry, the click is spent on that report.
-    bool FRightPressed = false;
-    // The typed entry (UTF-8) and what the field showed, with the cursor,
-    // after its last key: it stays open while both are unchanged.
-    std::optional<std::string> FTypedEntry;
-    std::optional<std::string> FTypedRefusal;
-    std::string FTypedShown;
-    int FTypedCursor = 0;
+    // Behind a pointer, so that what the field holds may change without
+    // changing the size or the layout of this class.
+    const std::unique_ptr<TMaskLorvanPrivate> d;
 };

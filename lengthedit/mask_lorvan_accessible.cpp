@@ -2,6 +2,7 @@
 
 #include "lengthedit/field/length_words.h"
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -121,7 +122,8 @@ void InstallLorvanAccessibility() {
 }
 
 QString TMaskLorvan::AccessibleValue() const {
-    return QString::fromLatin1(lengthedit::LengthInWords(FDecInch, FDecFt, Format()).c_str());
+    return QString::fromLatin1(
+        lengthedit::LengthInWords(d->FDecInch, d->FDecFt, d->Format()).c_str());
 }
 
 void TMaskLorvan::NotifyAccessibleValue() {

@@ -2,6 +2,7 @@
 // goes into the field as one edit, as a paste does.
 #include "lengthedit/calculator_entry.h"
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ std::optional<std::string> TMaskLorvan::CalculatorRefusal(double) const {
 }
 
 bool TMaskLorvan::CalculatorTakesFocus() const {
-    return FCalculator && QApplication::focusWidget() == FCalculator;
+    return d->FCalculator && QApplication::focusWidget() == d->FCalculator;
 }
 
 bool TMaskLorvan::OpensCalculator(const QKeyEvent& event) const {
@@ -26,15 +27,15 @@ bool TMaskLorvan::OpensCalculator(const QKeyEvent& event) const {
     const bool commanded =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // A closed entry stays hidden until it is deleted.
-    const bool open = FCalculator && !FCalculator->isHidden();
+    const bool open = d->FCalculator && !d->FCalculator->isHidden();
     return event.text() == QStringLiteral("=") && !commanded && !isReadOnly() && !open &&
-           lengthedit::ShowsALength(Format());
+           lengthedit::ShowsALength(d->Format());
 }
 
 void TMaskLorvan::OpenCalculator() {
     auto reader = [this](std::string_view utf8) {
         lengthedit::CalculatorReading reading =
-            lengthedit::ReadCalculatorText(utf8, Format(), FLimits);
+            lengthedit::ReadCalculatorText(utf8, d->Format(), d->FLimits);
         if (reading.Inches) {
             if (std::optional<std::string> why = CalculatorRefusal(*reading.Inches))
                 reading = {std::nullopt, std::string(), std::move(*why)};
@@ -49,7 +50,7 @@ void TMaskLorvan::OpenCalculator() {
     };
     auto* entry = new TCalculatorEntry(this, reader, taker);
     // Known as this field's entry before the focus moves to it.
-    FCalculator = entry;
+    d->FCalculator = entry;
     entry->setFocus(Qt::OtherFocusReason);
     connect(entry, &TCalculatorEntry::TakenIn, this, [this] { CalculatorTookIn(); });
 }

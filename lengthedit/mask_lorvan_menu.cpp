@@ -1,6 +1,7 @@
 // The field's context menu: its display modes and the edit actions, for
 // choosing a mode from the keyboard.
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include "lengthedit/core/display_modes.h"
 #include "platform/widgets/guarded_call.h"
@@ -38,7 +39,7 @@ void TMaskLorvan::ShowModeMenu(const QPoint& globalPosition) {
         QAction* action = menu.addAction(tr(item.label));
         action->setObjectName(QLatin1String(item.name));
         action->setCheckable(true);
-        action->setChecked(item.mode == FMode);
+        action->setChecked(item.mode == d->FMode);
         modes->addAction(action);
         const int mode = item.mode;
         connect(action, &QAction::triggered, this, [this, mode] {

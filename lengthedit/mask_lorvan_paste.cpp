@@ -2,6 +2,7 @@
 // display text, shows in the current mode as one edit; anything else is
 // refused with a beep.
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include "lengthedit/field/paste_reading.h"
 #include "platform/widgets/beep.h"
@@ -11,7 +12,7 @@
 void TMaskLorvan::PasteText(const QString& text) {
     if (isReadOnly())
         return;
-    if (!lengthedit::ShowsALength(Format())) {
+    if (!lengthedit::ShowsALength(d->Format())) {
         TMaskEdit::PasteText(text);
         return;
     }
@@ -20,9 +21,9 @@ void TMaskLorvan::PasteText(const QString& text) {
     const std::optional<std::string> shown =
         mask == nullptr ? std::nullopt
                         : lengthedit::PastedShownText(
-                              std::string_view(utf8.constData(), utf8.size()), *mask, Format());
+                              std::string_view(utf8.constData(), utf8.size()), *mask, d->Format());
     // The cursor ends where typing the text would leave it: after it.
-    if (!shown || !ReadsWithinLimits(*shown) ||
+    if (!shown || !d->ReadsWithinLimits(*shown) ||
         !ShowEdited(*shown, static_cast<int>(shown->size())))
         platform::widgets::Beep();
 }

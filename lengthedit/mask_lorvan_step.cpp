@@ -2,6 +2,7 @@
 // cursor: a foot, an inch or 1/RoundTo inch in the feet-inch mode, 1/RoundTo
 // inch in the decimal modes.
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include "lengthedit/field/slot_step.h"
 #include "platform/widgets/beep.h"
@@ -17,11 +18,11 @@ using lengthedit::StepDirection;
 bool TMaskLorvan::Step(bool up) {
     const int cursor = cursorPosition();
     const std::optional<std::string> text =
-        lengthedit::SteppedText(CurrentText(), static_cast<std::size_t>(cursor), Format(),
+        lengthedit::SteppedText(CurrentText(), static_cast<std::size_t>(cursor), d->Format(),
                                 up ? StepDirection::Up : StepDirection::Down);
     // The mode's text has the layout of the mode's mask; shown with blanks
     // as spaces, exactly as the field's refresh shows it.
-    if (!text || !ReadsWithinLimits(*text) || !ShowEdited(*text, cursor)) {
+    if (!text || !d->ReadsWithinLimits(*text) || !ShowEdited(*text, cursor)) {
         platform::widgets::Beep();
         return false;
     }
@@ -41,14 +42,14 @@ void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
         platform::widgets::GuardedCall([&] { EraseTypedKey(); });
         return;
     }
-    if (!arrow || !plain || isReadOnly() || !lengthedit::ShowsALength(Format())) {
+    if (!arrow || !plain || isReadOnly() || !lengthedit::ShowsALength(d->Format())) {
         // A key that moves the cursor or selects ends a typed entry, even
         // when a later one brings the cursor back.
         const int cursor = cursorPosition();
         const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint();
         TMaskEdit::keyPressEvent(event);
         if (!typing && (cursorPosition() != cursor || hasSelectedText()))
-            FTypedEntry.reset();
+            d->FTypedEntry.reset();
         return;
     }
     event->accept();
@@ -57,26 +58,26 @@ void TMaskLorvan::keyPressEvent(QKeyEvent* event) {
 
 void TMaskLorvan::wheelEvent(QWheelEvent* event) {
     const int turned = event->angleDelta().y();
-    if (!hasFocus() || isReadOnly() || !lengthedit::ShowsALength(Format()) || turned == 0) {
+    if (!hasFocus() || isReadOnly() || !lengthedit::ShowsALength(d->Format()) || turned == 0) {
         // Scrolling past a field must not change it; a turn begun over a
         // field that had no focus does not count.
         if (!hasFocus())
-            FWheelAngle = 0;
+            d->FWheelAngle = 0;
         TMaskEdit::wheelEvent(event);
         return;
     }
     event->accept();
     // A touchpad turns in small deltas; one turned back starts afresh.
-    if ((FWheelAngle > 0) != (turned > 0))
-        FWheelAngle = 0;
-    FWheelAngle += turned;
+    if ((d->FWheelAngle > 0) != (turned > 0))
+        d->FWheelAngle = 0;
+    d->FWheelAngle += turned;
     constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
     platform::widgets::GuardedCall([&] {
-        while (FWheelAngle >= kNotch || FWheelAngle <= -kNotch) {
-            const bool up = FWheelAngle > 0;
-            FWheelAngle -= up ? kNotch : -kNotch;
+        while (d->FWheelAngle >= kNotch || d->FWheelAngle <= -kNotch) {
+            const bool up = d->FWheelAngle > 0;
+            d->FWheelAngle -= up ? kNotch : -kNotch;
             if (!Step(up)) {
-                FWheelAngle = 0;
+                d->FWheelAngle = 0;
                 return;
             }
         }

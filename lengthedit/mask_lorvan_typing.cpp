@@ -1,6 +1,7 @@
 // Typing into the length field: an entry typed as people write lengths is
 // read as a whole after every key; elsewhere keys overwrite in place.
 #include "lengthedit/mask_lorvan.h"
+#include "lengthedit/mask_lorvan_p.h"
 
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/field/field_masks.h"
@@ -29,25 +30,27 @@ std::optional<std::string> EntryMask(const std::string& held,
 } // namespace
 
 bool TMaskLorvan::TypedEntryOpen() const {
-    return FTypedEntry && !hasSelectedText() && cursorPosition() == FTypedCursor &&
-           Latin1EditText() == FTypedShown;
+    return d->FTypedEntry && !hasSelectedText() && cursorPosition() == d->FTypedCursor &&
+           Latin1EditText() == d->FTypedShown;
 }
 
 bool TMaskLorvan::StartsTypedEntry() const {
     if (hasSelectedText())
         return selectionStart() == 0 && selectionLength() == EditText().size();
     // Nothing typed yet: the blank template, the form's stored text, a zero.
-    const std::optional<double> read = lengthedit::ReadBack(CurrentText(), Format());
-    return read && *read == 0.0;
+    // Whatever the bounds: a zero is nothing typed, not a length refused.
+    const std::optional<lengthedit::FieldReading> read =
+        lengthedit::ReadShownText(CurrentText(), d->Format(), lengthedit::LengthLimits{});
+    return read && *read && (*read)->DecInch == 0.0;
 }
 
 bool TMaskLorvan::TypeKeys(const QString& typed) {
-    if (isReadOnly() || !lengthedit::ShowsALength(Format()) ||
-        !EntryMask(Latin1EditMask(), Format()))
+    if (isReadOnly() || !lengthedit::ShowsALength(d->Format()) ||
+        !EntryMask(Latin1EditMask(), d->Format()))
         return TMaskEdit::TypeKeys(typed);
     std::string entry;
     if (TypedEntryOpen()) {
-        entry = *FTypedEntry;
+        entry = *d->FTypedEntry;
     } else if (!StartsTypedEntry()) {
         const bool taken = TMaskEdit::TypeKeys(typed);
         if (!taken)
@@ -71,33 +74,33 @@ bool TMaskLorvan::TypeKeys(const QString& typed) {
 }
 
 bool TMaskLorvan::ShowTypedEntry(const std::string& entry) {
-    const std::optional<std::string> mask = EntryMask(Latin1EditMask(), Format());
+    const std::optional<std::string> mask = EntryMask(Latin1EditMask(), d->Format());
     if (!mask)
         return false;
     const platform::mask::ParsedMask parsed = platform::mask::ParsedMask::Parse(*mask);
     const std::optional<lengthedit::TypedDisplay> shown =
-        lengthedit::TypedEntryDisplay(entry, parsed, Format());
+        lengthedit::TypedEntryDisplay(entry, parsed, d->Format());
     if (!shown)
         return false;
     if (Latin1EditMask() != *mask) {
         // The same characters under the mode's mask, whose first place takes
         // a sign: not an edit of the user's.
-        const QScopedValueRollback<bool> updating(FUpdating, true);
+        const QScopedValueRollback<bool> updating(d->FUpdating, true);
         SetLatin1EditMask(*mask);
     }
-    FTypedEntry = entry;
-    FTypedRefusal = shown->Refusal;
-    FTypedShown = shown->Shown;
-    FTypedCursor = static_cast<int>(shown->Cursor);
-    if (!ShowEdited(shown->Shown, FTypedCursor)) {
-        FTypedEntry.reset();
+    d->FTypedEntry = entry;
+    d->FTypedRefusal = shown->Refusal;
+    d->FTypedShown = shown->Shown;
+    d->FTypedCursor = static_cast<int>(shown->Cursor);
+    if (!ShowEdited(shown->Shown, d->FTypedCursor)) {
+        d->FTypedEntry.reset();
         return false;
     }
     return true;
 }
 
 void TMaskLorvan::EraseTypedKey() {
-    std::string entry = *FTypedEntry;
+    std::string entry = *d->FTypedEntry;
     // The last character, with every byte of its UTF-8 form.
     while (!entry.empty() && (static_cast<unsigned char>(entry.back()) & 0xC0) == 0x80)
         entry.pop_back();

@@ -1,11 +1,9 @@
 #include "lengthedit/field/calculator_reading.h"
 
 #include "lengthedit/core/display_limits.h"
-#include "lengthedit/core/display_modes.h"
 #include "lengthedit/core/rounding.h"
 #include "lengthedit/field/field_display.h"
 #include "lengthedit/written/length_expression.h"
-#include "lengthedit/written/written_length.h"
 
 #include <charconv>
 
@@ -22,15 +20,6 @@ bool IsBlank(std::string_view text) {
 
 BareNumbers BareUnitOf(const FieldFormat& format) {
     return ShowsDecimalFeet(format) ? BareNumbers::Feet : BareNumbers::Inches;
-}
-
-// The mode whose written form reads as what the field shows.
-std::int32_t WrittenModeOf(const FieldFormat& format) {
-    if (ShowsDecimalFeet(format))
-        return kDecimalFeetMode;
-    if (ShowsDecimalInches(format))
-        return kDecimalInchMode;
-    return kFeetInchMode;
 }
 
 CalculatorReading Refused(std::string message) {
@@ -70,8 +59,7 @@ CalculatorReading ReadCalculatorText(std::string_view Utf8Text, const FieldForma
     if (std::optional<std::string> why = LimitsRefusal(rounded, Limits, Format))
         return Refused(std::move(*why));
     const std::optional<std::string> shown = TextShowingLength(rounded, Format);
-    const std::optional<std::string> written =
-        WriteLength(rounded, WrittenModeOf(Format), Format.RoundTo, separator, Format.ShowFeet);
+    const std::optional<std::string> written = WrittenText(rounded, Format);
     if (!shown || !written)
         return Refused(kLengthOutOfRangeMessage);
     return {rounded, *shown, "= " + *written + "  (" + MillimetreText(rounded, separator) + ")"};

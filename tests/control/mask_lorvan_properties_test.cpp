@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 
 #include "lengthedit/core/lorvan_error.h"
+#include "platform/exceptions.h"
 #include "platform/regional_settings.h"
 #include "platform/widgets/application.h"
 
@@ -65,6 +66,12 @@ class MaskLorvanPropertiesTest : public QObject {
     platform::ScopedDecimalSeparator FPoint{'.'};
 
 private slots:
+    // What the field holds is behind one pointer: a member added to it
+    // leaves the class the public header declares as it is.
+    void theStateIsBehindOnePointer() {
+        QCOMPARE(sizeof(TMaskLorvan), sizeof(TMaskEdit) + sizeof(void*));
+    }
+
     void newControlShowsBlankTemplate() {
         ProbedLorvan field;
         QCOMPARE(Shown(field), std::string("____ - __ __/__"));
@@ -373,6 +380,49 @@ private slots:
         QCOMPARE(field.DecInch(), 66.5);
         field.SetInpLorvan(true);
         QCOMPARE(Shown(field), std::string("   5 -  6  1/ 2"));
+    }
+
+    // Under a mask of the embedder's own, or none, a decimal text that is no
+    // number is refused as a conversion, and one beyond the largest double
+    // (in inches) as an overflow, as the decimal reader throws them: not as
+    // a refused entry, and nothing changes.
+    void decimalTextsThatAreNoNumberAreRefusedAsTheReaderRefusesThem() {
+        ProbedLorvan field;
+        QSignalSpy announced(&field, &TMaskLorvan::DecInchChanged);
+        field.SetDecInch(66.5);
+        field.SetMode(1);
+        field.SetEditMask("");
+        QCOMPARE(field.DecInch(), 66.5);
+        try {
+            field.SetText("1.2.3");
+            QFAIL("not refused");
+        } catch (const platform::EConvertError& refusal) {
+            QCOMPARE(refusal.Message(), std::string("'1.2.3' is not a valid floating point value"));
+        }
+        QVERIFY_THROWS_EXCEPTION(platform::EConvertError, field.CommitText());
+        QVERIFY_THROWS_EXCEPTION(platform::EOverflow, field.SetText("1e400"));
+        QCOMPARE(field.DecInch(), 66.5);
+        field.SetMode(2);
+        field.SetEditMask("");
+        QCOMPARE(field.DecInch(), 66.5);
+        // Feet enough for a double, but not their inches.
+        QVERIFY_THROWS_EXCEPTION(platform::EOverflow, field.SetText("1e308"));
+        QVERIFY_THROWS_EXCEPTION(platform::EOverflow, field.CommitText());
+        // Inches enough for a double, but beyond the display: a refused
+        // entry, dropped while the text changes and refused on leaving.
+        field.SetMode(1);
+        field.SetEditMask("");
+        field.SetText("1e308");
+        QCOMPARE(field.DecInch(), 66.5);
+        try {
+            field.CommitText();
+            QFAIL("not refused");
+        } catch (const ELorvanError& refusal) {
+            QCOMPARE(refusal.Message(),
+                     std::string("Length must be more than -1000 feet and less than 10000 feet"));
+        }
+        QCOMPARE(field.DecFt(), 66.5 / 12);
+        QCOMPARE(announced.size(), 1);
     }
 
     // Writing DecFt 0 rewrites the display even when the length is 0 already.

@@ -191,6 +191,12 @@ class LorvanDelegateTest : public QObject {
 private slots:
     void init() { platform::SetDecimalSeparator('.'); }
 
+    // What the delegate holds is behind one pointer: a member added to it
+    // leaves the class the public header declares as it is.
+    void theStateIsBehindOnePointer() {
+        QCOMPARE(sizeof(TLorvanDelegate), sizeof(QStyledItemDelegate) + sizeof(void*));
+    }
+
     void cellsShowWrittenLengths_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("roundTo");
