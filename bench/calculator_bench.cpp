@@ -44,38 +44,38 @@ const Expression kExpressions[] = {
 // One step goes this many times over all the expressions.
 constexpr int kPasses = 64;
 
-double Ours(const Expression& E) {
+double Ours(const Expression& e) {
     const lengthedit::Result<double> Inches =
-        lengthedit::EvaluateLengthExpression(E.Lengths, '.', lengthedit::BareNumbers::Inches);
+        lengthedit::EvaluateLengthExpression(e.Lengths, '.', lengthedit::BareNumbers::Inches);
     return Inches ? *Inches : std::nan("");
 }
 
 // Both sides work out the same numbers, or the comparison means nothing.
-bool SameResults(mu::Parser& Parser, const std::vector<std::string>& Numbers) {
+bool SameResults(mu::Parser& parser, const std::vector<std::string>& numbers) {
     for (std::size_t I = 0; I < std::size(kExpressions); ++I) {
-        Parser.SetExpr(Numbers[I]);
-        const double Theirs = Parser.Eval();
+        parser.SetExpr(numbers[I]);
+        const double Theirs = parser.Eval();
         const double Mine = Ours(kExpressions[I]);
         if (!(std::fabs(Theirs - Mine) <= 1e-9)) {
             std::fprintf(stderr, "'%s' gives %.17g, '%s' %.17g\n", kExpressions[I].Lengths, Mine,
-                         Numbers[I].c_str(), Theirs);
+                         numbers[I].c_str(), Theirs);
             return false;
         }
     }
     return true;
 }
 
-void Calculator(benchmark::State& State) {
+void Calculator(benchmark::State& state) {
     std::vector<std::string> Numbers;
     for (const Expression& E : kExpressions)
         Numbers.emplace_back(E.Numbers);
     mu::Parser Parser;
     if (!SameResults(Parser, Numbers)) {
-        State.SkipWithError("the two sides work out different numbers");
+        state.SkipWithError("the two sides work out different numbers");
         return;
     }
     Paired(
-        State, static_cast<double>(kPasses * std::size(kExpressions)),
+        state, static_cast<double>(kPasses * std::size(kExpressions)),
         [&] {
             return CpuTimeOf([&] {
                 for (int Pass = 0; Pass < kPasses; ++Pass)
@@ -96,9 +96,9 @@ void Calculator(benchmark::State& State) {
 
 BENCHMARK(Calculator)->Name("calculator");
 
-bool HasFlag(int Argc, char** Argv, const char* Flag) {
-    for (int I = 1; I < Argc; ++I)
-        if (std::strncmp(Argv[I], Flag, std::strlen(Flag)) == 0)
+bool HasFlag(int argc, char** argv, const char* flag) {
+    for (int I = 1; I < argc; ++I)
+        if (std::strncmp(argv[I], flag, std::strlen(flag)) == 0)
             return true;
     return false;
 }

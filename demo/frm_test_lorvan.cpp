@@ -66,20 +66,20 @@ void TfrmTestLorvan::UpdateControls(QObject*) {
 // results are recomputed and goes to the application, which shows it. It is
 // caught here, at the handler, because Qt's signal delivery lies between the
 // handler and the application and no exception may unwind through it.
-void TfrmTestLorvan::radModeClick(QObject* Sender) {
+void TfrmTestLorvan::radModeClick(QObject* sender) {
     platform::widgets::GuardedCall([&] {
         editWidth->SetMode(radMode->ItemIndex());
-        UpdateControls(Sender);
+        UpdateControls(sender);
     });
 }
 
-void TfrmTestLorvan::radRoundClick(QObject* Sender) {
+void TfrmTestLorvan::radRoundClick(QObject* sender) {
     platform::widgets::GuardedCall([&] {
         if (radRound->ItemIndex() == 0)
             editWidth->SetRoundTo(16);
         if (radRound->ItemIndex() == 1)
             editWidth->SetRoundTo(32);
-        UpdateControls(Sender);
+        UpdateControls(sender);
     });
 }
 

@@ -15,10 +15,10 @@ public:
 
 public slots:
     // Shows both areas and the width; on any failure all four read "0.0".
-    void UpdateControls(QObject* Sender = nullptr);
-    void radModeClick(QObject* Sender);
-    void radRoundClick(QObject* Sender);
-    void btnCloseClick(QObject* Sender);
+    void UpdateControls(QObject* sender = nullptr);
+    void radModeClick(QObject* sender);
+    void radRoundClick(QObject* sender);
+    void btnCloseClick(QObject* sender);
 };
 
 // The program's one form.

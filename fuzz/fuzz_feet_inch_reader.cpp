@@ -27,7 +27,7 @@ std::string ListOf(const std::vector<int>& items) {
     return list;
 }
 
-// The messages a RoundTo with denominators of its own adds: the list of the
+// The messages a roundTo with denominators of its own adds: the list of the
 // denominators, and the numerators in lowest terms of each of its own.
 bool IsMessageOfTheGrid(const std::string& message, std::int32_t roundTo) {
     std::vector<int> denominators{0};

@@ -4,16 +4,16 @@
 
 namespace lengthedit {
 
-std::string DecimalText(long double Value) {
-    return DecimalText(Value, platform::DecimalSeparator());
+std::string DecimalText(long double value) {
+    return DecimalText(value, platform::DecimalSeparator());
 }
 
-double ParseDecimal(std::string_view Text) {
-    return ParseDecimal(Text, platform::DecimalSeparator());
+double ParseDecimal(std::string_view text) {
+    return ParseDecimal(text, platform::DecimalSeparator());
 }
 
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan) {
-    return FormatFeetAndInches(DecInch, RoundTo, InpLorvan, platform::DecimalSeparator());
+std::string FormatFeetAndInches(double decInch, std::int32_t roundTo, bool inpLorvan) {
+    return FormatFeetAndInches(decInch, roundTo, inpLorvan, platform::DecimalSeparator());
 }
 
 std::vector<std::string> LongestDecimalTexts() {

@@ -40,7 +40,7 @@ public:
     void SetSpacing(int value);
 
 signals:
-    void OnClick(QObject* Sender);
+    void OnClick(QObject* sender);
 
 protected:
     bool event(QEvent* event) override;

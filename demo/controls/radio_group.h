@@ -35,7 +35,7 @@ signals:
     // Raised after ItemIndex has changed because the user chose another item;
     // never for a change made through SetItemIndex or SetItems, nor for a
     // click on the item already selected.
-    void OnClick(QObject* Sender);
+    void OnClick(QObject* sender);
 
 private:
     void ButtonClicked(int index);

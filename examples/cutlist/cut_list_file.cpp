@@ -152,24 +152,24 @@ bool IsBlank(const Record& record) {
     return record.fields.size() == 1 && record.fields[0].empty();
 }
 
-std::optional<std::string> LengthField(std::optional<double> inches, std::int32_t RoundTo,
-                                       char DecimalSeparator) {
+std::optional<std::string> LengthField(std::optional<double> inches, std::int32_t roundTo,
+                                       char decimalSeparator) {
     if (!inches)
         return std::string();
-    return lengthedit::WriteLength(*inches, lengthedit::kFeetInchMode, RoundTo, DecimalSeparator);
+    return lengthedit::WriteLength(*inches, lengthedit::kFeetInchMode, roundTo, decimalSeparator);
 }
 
 // A width or length field: nothing when empty, else a size a piece can have.
-std::optional<CutListRefusal> ReadSize(const std::string& field, std::string_view What,
-                                       std::string_view what, int line, std::int32_t RoundTo,
-                                       char DecimalSeparator, std::optional<double>& size) {
+std::optional<CutListRefusal> ReadSize(const std::string& field, std::string_view capitalWhat,
+                                       std::string_view what, int line, std::int32_t roundTo,
+                                       char decimalSeparator, std::optional<double>& size) {
     if (field.empty())
         return std::nullopt;
-    size = lengthedit::ReadWrittenLength(field, RoundTo, DecimalSeparator);
+    size = lengthedit::ReadWrittenLength(field, roundTo, decimalSeparator);
     if (!size)
         return CutListRefusal{line, "The " + std::string(what) + " \"" + field +
                                         "\" does not read as a length"};
-    if (std::optional<std::string> refusal = SizeRefusal(What, *size, RoundTo))
+    if (std::optional<std::string> refusal = SizeRefusal(capitalWhat, *size, roundTo))
         return CutListRefusal{line, *refusal};
     return std::nullopt;
 }
@@ -191,17 +191,17 @@ std::optional<CutListRefusal> ReadQuantity(const std::string& field, int line,
     return std::nullopt;
 }
 
-std::optional<CutListRefusal> ReadPiece(const Record& record, std::int32_t RoundTo,
-                                        char DecimalSeparator, ListedPiece& piece) {
+std::optional<CutListRefusal> ReadPiece(const Record& record, std::int32_t roundTo,
+                                        char decimalSeparator, ListedPiece& piece) {
     if (record.fields.size() != kFieldsPerLine)
         return CutListRefusal{record.line, std::to_string(kFieldsPerLine) + " fields expected, " +
                                                std::to_string(record.fields.size()) + " found"};
     piece.name = record.fields[0];
-    if (auto refusal = ReadSize(record.fields[1], "Width", "width", record.line, RoundTo,
-                                DecimalSeparator, piece.widthInches))
+    if (auto refusal = ReadSize(record.fields[1], "Width", "width", record.line, roundTo,
+                                decimalSeparator, piece.widthInches))
         return refusal;
-    if (auto refusal = ReadSize(record.fields[2], "Length", "length", record.line, RoundTo,
-                                DecimalSeparator, piece.lengthInches))
+    if (auto refusal = ReadSize(record.fields[2], "Length", "length", record.line, roundTo,
+                                decimalSeparator, piece.lengthInches))
         return refusal;
     return ReadQuantity(record.fields[3], record.line, piece.quantity);
 }
@@ -212,12 +212,12 @@ std::string CutListRefusal::Text() const {
     return "Line " + std::to_string(line) + ": " + reason + ".";
 }
 
-std::string CsvLine(const std::vector<std::string>& Fields) {
+std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
-    for (std::size_t at = 0; at < Fields.size(); ++at) {
+    for (std::size_t at = 0; at < fields.size(); ++at) {
         if (at > 0)
             line += ',';
-        const std::string& field = Fields[at];
+        const std::string& field = fields[at];
         if (!NeedsQuotes(field)) {
             line += field;
             continue;
@@ -233,14 +233,14 @@ std::string CsvLine(const std::vector<std::string>& Fields) {
     return line;
 }
 
-std::string WriteCutList(const std::vector<ListedPiece>& Pieces, std::int32_t RoundTo,
-                         char DecimalSeparator) {
+std::string WriteCutList(const std::vector<ListedPiece>& pieces, std::int32_t roundTo,
+                         char decimalSeparator) {
     std::string text = std::string(kCutListHeader) + "\r\n";
-    for (const ListedPiece& piece : Pieces) {
+    for (const ListedPiece& piece : pieces) {
         const std::optional<std::string> width =
-            LengthField(piece.widthInches, RoundTo, DecimalSeparator);
+            LengthField(piece.widthInches, roundTo, decimalSeparator);
         const std::optional<std::string> length =
-            LengthField(piece.lengthInches, RoundTo, DecimalSeparator);
+            LengthField(piece.lengthInches, roundTo, decimalSeparator);
         if (!width || !length)
             throw std::invalid_argument("The piece \"" + piece.name +
                                         "\" has a size that cannot be written");
@@ -250,16 +250,16 @@ std::string WriteCutList(const std::vector<ListedPiece>& Pieces, std::int32_t Ro
     return text;
 }
 
-CutListReading ReadCutList(std::string_view Utf8Text, std::int32_t RoundTo, char DecimalSeparator) {
-    if (Utf8Text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        Utf8Text.remove_prefix(kByteOrderMark.size());
+CutListReading ReadCutList(std::string_view utf8Text, std::int32_t roundTo, char decimalSeparator) {
+    if (utf8Text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        utf8Text.remove_prefix(kByteOrderMark.size());
     CutListReading reading;
-    if (const std::size_t at = FirstNonUtf8(Utf8Text); at != std::string_view::npos) {
-        reading.refusal = CutListRefusal{LineAt(Utf8Text, at), "The text is not UTF-8"};
+    if (const std::size_t at = FirstNonUtf8(utf8Text); at != std::string_view::npos) {
+        reading.refusal = CutListRefusal{LineAt(utf8Text, at), "The text is not UTF-8"};
         return reading;
     }
     std::vector<Record> records;
-    if ((reading.refusal = RecordReader(Utf8Text).ReadAll(records)))
+    if ((reading.refusal = RecordReader(utf8Text).ReadAll(records)))
         return reading;
     std::erase_if(records, IsBlank);
     const std::vector<std::string> header = {"Name", "Width", "Length", "Quantity"};
@@ -271,7 +271,7 @@ CutListReading ReadCutList(std::string_view Utf8Text, std::int32_t RoundTo, char
     }
     for (auto record = records.begin() + 1; record != records.end(); ++record) {
         ListedPiece piece;
-        if ((reading.refusal = ReadPiece(*record, RoundTo, DecimalSeparator, piece))) {
+        if ((reading.refusal = ReadPiece(*record, roundTo, decimalSeparator, piece))) {
             reading.pieces.clear();
             return reading;
         }

@@ -33,13 +33,13 @@ constexpr int kMostPieces = 9999;
 
 // One line of fields, without its line break. A field holding a comma, a
 // double quote or a line break goes in double quotes, its quotes doubled.
-std::string CsvLine(const std::vector<std::string>& Fields);
+std::string CsvLine(const std::vector<std::string>& fields);
 
 // The header and a line per piece, each ending in CR LF, the lengths written
-// in feet and inches to 1/RoundTo inch. Throws std::invalid_argument for a
+// in feet and inches to 1/roundTo inch. Throws std::invalid_argument for a
 // length that no cell can write.
-std::string WriteCutList(const std::vector<ListedPiece>& Pieces, std::int32_t RoundTo,
-                         char DecimalSeparator);
+std::string WriteCutList(const std::vector<ListedPiece>& pieces, std::int32_t roundTo,
+                         char decimalSeparator);
 
 // Why a text is no cut list: the line of the file where the faulty line
 // starts (from 1), and the reason as a sentence without its full stop.
@@ -59,10 +59,10 @@ struct CutListReading {
 
 // The pieces of a cut-list file's UTF-8 text (a leading byte order mark and
 // blank lines are passed over; lines end in LF or CR LF), lengths rounded to
-// 1/RoundTo inch. Refused: another header, a line without four fields,
+// 1/roundTo inch. Refused: another header, a line without four fields,
 // unbalanced quotes, text that is not UTF-8, a width or length that does not
 // read or is not a size a piece can have, a quantity that is not a whole
 // number from 0 to kMostPieces.
-CutListReading ReadCutList(std::string_view Utf8Text, std::int32_t RoundTo, char DecimalSeparator);
+CutListReading ReadCutList(std::string_view utf8Text, std::int32_t roundTo, char decimalSeparator);
 
 } // namespace cutlist

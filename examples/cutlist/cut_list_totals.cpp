@@ -19,7 +19,7 @@ Totals AddUp(const std::vector<Piece>& pieces) {
     return totals;
 }
 
-std::string AreaText(double squareFeet, char DecimalSeparator) {
+std::string AreaText(double squareFeet, char decimalSeparator) {
     char digits[400];
     const auto written =
         std::to_chars(digits, digits + sizeof digits, squareFeet, std::chars_format::fixed, 2);
@@ -28,15 +28,15 @@ std::string AreaText(double squareFeet, char DecimalSeparator) {
         text = "0.00";
     for (char& c : text)
         if (c == '.')
-            c = DecimalSeparator;
+            c = decimalSeparator;
     return text + " sq ft";
 }
 
-std::string LengthText(double inches, int RoundTo, char DecimalSeparator) {
+std::string LengthText(double inches, int roundTo, char decimalSeparator) {
     if (const auto written =
-            lengthedit::WriteLength(inches, lengthedit::kFeetInchMode, RoundTo, DecimalSeparator))
+            lengthedit::WriteLength(inches, lengthedit::kFeetInchMode, roundTo, decimalSeparator))
         return *written;
-    return lengthedit::DecimalText(inches / 12.0, DecimalSeparator) + "'";
+    return lengthedit::DecimalText(inches / 12.0, decimalSeparator) + "'";
 }
 
 } // namespace cutlist

@@ -20,10 +20,10 @@ struct Totals {
 // Every piece counted quantity times.
 Totals AddUp(const std::vector<Piece>& pieces);
 
-// "10.78 sq ft": two decimals, with DecimalSeparator.
-std::string AreaText(double squareFeet, char DecimalSeparator);
-// The length in feet and inches to 1/RoundTo inch ("11' 6 1/2\""); decimal
+// "10.78 sq ft": two decimals, with decimalSeparator.
+std::string AreaText(double squareFeet, char decimalSeparator);
+// The length in feet and inches to 1/roundTo inch ("11' 6 1/2\""); decimal
 // feet ("12345.5'") for a sum beyond what the field writes.
-std::string LengthText(double inches, int RoundTo, char DecimalSeparator);
+std::string LengthText(double inches, int roundTo, char decimalSeparator);
 
 } // namespace cutlist

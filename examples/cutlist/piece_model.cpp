@@ -69,8 +69,8 @@ std::optional<int> WholeNumber(const QVariant& value) {
 
 } // namespace
 
-TPieceModel::TPieceModel(QUndoStack* undo, std::int32_t RoundTo, QObject* parent)
-    : QStandardItemModel(0, kColumns, parent), FUndo(undo), FRoundTo(RoundTo) {}
+TPieceModel::TPieceModel(QUndoStack* undo, std::int32_t roundTo, QObject* parent)
+    : QStandardItemModel(0, kColumns, parent), FUndo(undo), FRoundTo(roundTo) {}
 
 std::optional<QString> TPieceModel::Refusal(int column, const QVariant& value) const {
     if (!value.isValid())

@@ -22,8 +22,8 @@ public:
     // A piece's cells in column order, an invalid QVariant for an empty one.
     using Piece = QList<QVariant>;
 
-    // Sizes are taken to 1/RoundTo inch, as the table's cells show them.
-    TPieceModel(QUndoStack* undo, std::int32_t RoundTo, QObject* parent = nullptr);
+    // Sizes are taken to 1/roundTo inch, as the table's cells show them.
+    TPieceModel(QUndoStack* undo, std::int32_t roundTo, QObject* parent = nullptr);
 
     // Why a cell cannot hold the value: a width or length that is no size a
     // piece can have (cutlist::SizeRefusal), a quantity that is not a whole

@@ -6,12 +6,12 @@
 
 namespace cutlist {
 
-std::optional<std::string> SizeRefusal(std::string_view What, double Inches, std::int32_t RoundTo) {
-    // Not "Inches <= 0": a NaN is no size either.
-    if (!(lengthedit::RoundToSteps(Inches, RoundTo) > 0.0))
-        return std::string(What) + " must be more than 0\"";
-    if (!lengthedit::WriteLength(Inches, lengthedit::kFeetInchMode, RoundTo, '.'))
-        return std::string(What) + " must be less than 10000'";
+std::optional<std::string> SizeRefusal(std::string_view what, double inches, std::int32_t roundTo) {
+    // Not "inches <= 0": a NaN is no size either.
+    if (!(lengthedit::RoundToSteps(inches, roundTo) > 0.0))
+        return std::string(what) + " must be more than 0\"";
+    if (!lengthedit::WriteLength(inches, lengthedit::kFeetInchMode, roundTo, '.'))
+        return std::string(what) + " must be less than 10000'";
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 class TSizeDelegate : public TLorvanDelegate {
     Q_OBJECT
 public:
-    // What names the size in a refusal: "Width must be more than 0\"." (the
+    // what names the size in a refusal: "Width must be more than 0\"." (the
     // full stop written here, as none is added after a closing inch mark).
     TSizeDelegate(const QString& what, QObject* parent);
 

@@ -44,7 +44,7 @@ Wide Multiply(std::uint64_t a, u128 b) {
 
 // x / 2^shift (0 < shift < 192) and how the rest compares with half of 2^shift
 // (-1 below, 0 equal, 1 above).
-u128 ShiftRight(const Wide& x, int shift, int& rest_vs_half) {
+u128 ShiftRight(const Wide& x, int shift, int& restVsHalf) {
     u128 quotient;
     bool half_bit;
     bool below_half_nonzero;
@@ -59,7 +59,7 @@ u128 ShiftRight(const Wide& x, int shift, int& rest_vs_half) {
         const u128 below = high_shift == 1 ? 0 : x.high << (129 - high_shift);
         below_half_nonzero = below != 0 || x.low != 0;
     }
-    rest_vs_half = !half_bit ? -1 : below_half_nonzero ? 1 : 0;
+    restVsHalf = !half_bit ? -1 : below_half_nonzero ? 1 : 0;
     return quotient;
 }
 
@@ -149,10 +149,10 @@ EighteenDigits EighteenDigitsExact(long double magnitude) {
 
 } // namespace
 
-DecimalDigits FifteenDigitsOf(long double Magnitude) {
+DecimalDigits FifteenDigitsOf(long double magnitude) {
     EighteenDigits eighteen;
-    if (!EighteenDigitsFast(Magnitude, eighteen))
-        eighteen = EighteenDigitsExact(Magnitude);
+    if (!EighteenDigitsFast(magnitude, eighteen))
+        eighteen = EighteenDigitsExact(magnitude);
 
     // Only the sixteenth digit decides, half up.
     std::uint64_t digits = eighteen.significand / 1000;

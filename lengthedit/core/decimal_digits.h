@@ -17,7 +17,7 @@ struct DecimalDigits {
 
 // The magnitude rounded to 18 significant digits (exactly, to nearest, ties to
 // even), then to 15 with a sixteenth digit of 5 or more rounding up, trailing
-// zeros dropped. Magnitude must be positive and finite.
-DecimalDigits FifteenDigitsOf(long double Magnitude);
+// zeros dropped. magnitude must be positive and finite.
+DecimalDigits FifteenDigitsOf(long double magnitude);
 
 } // namespace lengthedit

@@ -310,29 +310,29 @@ bool ReadsAsAShortDecimal(std::string_view text, char separator, double& value) 
 
 } // namespace
 
-DecimalReading ReadDecimal(std::string_view Text, char DecimalSeparator) {
-    const char separator = DecimalSeparator;
-    if (double value; ReadsAsAShortDecimal(Text, separator, value))
+DecimalReading ReadDecimal(std::string_view original, char decimalSeparator) {
+    const char separator = decimalSeparator;
+    if (double value; ReadsAsAShortDecimal(original, separator, value))
         return {value, {}};
     if (CleanedByTrimmingAlone(separator)) {
-        const std::string_view trimmed = TrimOuterSpace(Text);
+        const std::string_view trimmed = TrimOuterSpace(original);
         Syntax syntax;
         if (ReadSyntax(trimmed, separator, syntax))
-            return Convert(trimmed, syntax, Text);
+            return Convert(trimmed, syntax, original);
     }
 
-    Scratch cleaned(Text.size());
-    const std::string_view text(cleaned.data(), StripUnitsInto(Text, cleaned.data()));
+    Scratch cleaned(original.size());
+    const std::string_view text(cleaned.data(), StripUnitsInto(original, cleaned.data()));
     Syntax syntax;
     if (!ReadSyntax(text, separator, syntax))
-        return NotANumber(Text);
-    return Convert(text, syntax, Text);
+        return NotANumber(original);
+    return Convert(text, syntax, original);
 }
 
-double ParseDecimal(std::string_view Text, char DecimalSeparator) {
-    if (double value; ReadsAsAShortDecimal(Text, DecimalSeparator, value))
+double ParseDecimal(std::string_view text, char decimalSeparator) {
+    if (double value; ReadsAsAShortDecimal(text, decimalSeparator, value))
         return value;
-    DecimalReading reading = ReadDecimal(Text, DecimalSeparator);
+    DecimalReading reading = ReadDecimal(text, decimalSeparator);
     if (reading.Value)
         return *reading.Value;
     if (reading.Overflow)

@@ -38,22 +38,22 @@ char* WriteSignificand(char* out, std::uint64_t value, int count) {
 
 } // namespace
 
-std::string DecimalText(long double Value, char DecimalSeparator) {
-    if (std::isnan(Value))
+std::string DecimalText(long double value, char decimalSeparator) {
+    if (std::isnan(value))
         return "NAN";
-    if (std::isinf(Value))
-        return Value < 0 ? "-INF" : "INF";
-    if (Value == 0)
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
         return "0";
 
-    const DecimalDigits number = FifteenDigitsOf(std::fabs(Value));
+    const DecimalDigits number = FifteenDigitsOf(std::fabs(value));
     const int count = number.count;
     const int exponent = number.exponent;
 
     // At most a sign, 15 digits, a separator, 3 zeros and an exponent.
     char text[40];
     char* out = text;
-    if (Value < 0)
+    if (value < 0)
         *out++ = '-';
     if (exponent >= 1 && exponent <= 15) {
         if (count <= exponent) {
@@ -66,19 +66,19 @@ std::string DecimalText(long double Value, char DecimalSeparator) {
             char* const end = WriteSignificand(out + 1, number.digits, count);
             for (int i = 0; i < exponent; ++i)
                 out[i] = out[i + 1];
-            out[exponent] = DecimalSeparator;
+            out[exponent] = decimalSeparator;
             out = end;
         }
     } else if (exponent <= 0 && exponent >= -3) {
         std::memcpy(out, "0.000", 5);
-        out[1] = DecimalSeparator;
+        out[1] = decimalSeparator;
         out += 2 - exponent;
         out = WriteSignificand(out, number.digits, count);
     } else {
         char* const end = WriteSignificand(out + 1, number.digits, count);
         out[0] = out[1];
         if (count > 1) {
-            out[1] = DecimalSeparator;
+            out[1] = decimalSeparator;
             out = end;
         } else {
             out += 1;

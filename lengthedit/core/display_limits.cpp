@@ -13,36 +13,36 @@ const char* const kLengthNotFiniteMessage = "Length must be a finite number";
 const char* const kRoundToBelowOneMessage = "RoundTo must be at least 1";
 const char* const kRoundToAboveLargestMessage = "RoundTo must be at most 99";
 
-bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo) {
-    if (!std::isfinite(DecInch) || RoundTo < 1)
+bool FitsFeetInchTemplate(double decInch, std::int32_t roundTo) {
+    if (!std::isfinite(decInch) || roundTo < 1)
         return false;
     // Cheap bound first, so huge values never reach the formatter.
-    if (std::fabs(DecInch) >= static_cast<double>(kInchesAtTheTop + kInchesPerFoot))
+    if (std::fabs(decInch) >= static_cast<double>(kInchesAtTheTop + kInchesPerFoot))
         return false;
     // The formatter applies the carries (15.5/16 in may become a whole
     // foot), so the text tells exactly whether the feet fit their four places.
     // Any separator: only the feet and the " - " after them are looked at.
-    const std::string text = FormatFeetAndInches(DecInch, RoundTo, true, '.');
+    const std::string text = FormatFeetAndInches(decInch, roundTo, true, '.');
     return text.size() >= 7 && text.compare(4, 3, " - ") == 0;
 }
 
-void CheckRoundToLimits(std::int32_t RoundTo) {
-    if (RoundTo < 1)
+void CheckRoundToLimits(std::int32_t roundTo) {
+    if (roundTo < 1)
         throw ELorvanError(std::string(kRoundToBelowOneMessage));
-    if (RoundTo > kLargestRoundTo)
+    if (roundTo > kLargestRoundTo)
         throw ELorvanError(std::string(kRoundToAboveLargestMessage));
 }
 
-std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo) {
-    if (!std::isfinite(DecInch))
+std::optional<std::string> DisplayRefusal(double decInch, std::int32_t roundTo) {
+    if (!std::isfinite(decInch))
         return kLengthNotFiniteMessage;
-    if (!FitsFeetInchTemplate(DecInch, RoundTo))
+    if (!FitsFeetInchTemplate(decInch, roundTo))
         return kLengthOutOfRangeMessage;
     return std::nullopt;
 }
 
-void CheckDisplayable(double DecInch, std::int32_t RoundTo) {
-    if (std::optional<std::string> refusal = DisplayRefusal(DecInch, RoundTo))
+void CheckDisplayable(double decInch, std::int32_t roundTo) {
+    if (std::optional<std::string> refusal = DisplayRefusal(decInch, roundTo))
         throw ELorvanError(std::move(*refusal));
 }
 

@@ -21,19 +21,19 @@ extern const char* const kRoundToBelowOneMessage;
 extern const char* const kRoundToAboveLargestMessage;
 
 // True when the feet-inch template shows the length (in inches, as rounded
-// for RoundTo) with its feet in four characters, sign included: more than
+// for roundTo) with its feet in four characters, sign included: more than
 // -1000 and less than 10000 feet after rounding.
-LENGTHEDIT_EXPORT bool FitsFeetInchTemplate(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT bool FitsFeetInchTemplate(double decInch, std::int32_t roundTo);
 
-// Throws ELorvanError unless RoundTo is 1 to kLargestRoundTo, the
+// Throws ELorvanError unless roundTo is 1 to kLargestRoundTo, the
 // denominators a field and a table cell show.
-LENGTHEDIT_EXPORT void CheckRoundToLimits(std::int32_t RoundTo);
+LENGTHEDIT_EXPORT void CheckRoundToLimits(std::int32_t roundTo);
 
 // The message of why the display cannot show the length (not finite, or
 // beyond the template), or nothing when it can.
-LENGTHEDIT_EXPORT std::optional<std::string> DisplayRefusal(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT std::optional<std::string> DisplayRefusal(double decInch, std::int32_t roundTo);
 
 // DisplayRefusal that throws its message as ELorvanError.
-LENGTHEDIT_EXPORT void CheckDisplayable(double DecInch, std::int32_t RoundTo);
+LENGTHEDIT_EXPORT void CheckDisplayable(double decInch, std::int32_t roundTo);
 
 } // namespace lengthedit

@@ -17,14 +17,14 @@ constexpr double kNearestToFractionThreshold = 0.499999;
 // 12 * 2^31 inches: from here on the whole feet leave the 32-bit range.
 constexpr double kFeetLimitInches = 12.0 * 2147483648.0;
 
-// The parts FormatFeetAndInches shows for DecInch, |DecInch| below
+// The parts FormatFeetAndInches shows for decInch, |decInch| below
 // kFeetLimitInches.
-FeetInchParts RoundedFeetInchParts(double DecInch, std::int32_t RoundTo) {
+FeetInchParts RoundedFeetInchParts(double decInch, std::int32_t roundTo) {
     // Below 1 there is no fraction to show; whole inches are the safe choice.
-    const std::int32_t round_to = RoundTo < 1 ? 1 : RoundTo;
+    const std::int32_t round_to = roundTo < 1 ? 1 : roundTo;
 
-    const bool negative = DecInch < 0.0;
-    const double feet_quotient = std::fabs(DecInch) / 12.0;
+    const bool negative = decInch < 0.0;
+    const double feet_quotient = std::fabs(decInch) / 12.0;
     const double feet_whole = std::trunc(feet_quotient);
     const double feet_fraction = feet_quotient - feet_whole;
     // Exact in extended precision; split before anything is rounded.
@@ -54,17 +54,17 @@ FeetInchParts RoundedFeetInchParts(double DecInch, std::int32_t RoundTo) {
 
 } // namespace
 
-std::string FormatFeetAndInches(double DecInch, std::int32_t RoundTo, bool InpLorvan,
-                                char DecimalSeparator) {
-    if (!InpLorvan || !(std::fabs(DecInch) < kFeetLimitInches))
-        return DecimalText(DecInch, DecimalSeparator);
-    return FeetInchTemplateText(RoundedFeetInchParts(DecInch, RoundTo));
+std::string FormatFeetAndInches(double decInch, std::int32_t roundTo, bool inpLorvan,
+                                char decimalSeparator) {
+    if (!inpLorvan || !(std::fabs(decInch) < kFeetLimitInches))
+        return DecimalText(decInch, decimalSeparator);
+    return FeetInchTemplateText(RoundedFeetInchParts(decInch, roundTo));
 }
 
-std::string FormatInchesAndFraction(double DecInch, std::int32_t RoundTo, char DecimalSeparator) {
-    if (!(std::fabs(DecInch) < kFeetLimitInches))
-        return DecimalText(DecInch, DecimalSeparator);
-    return InchFractionTemplateText(RoundedFeetInchParts(DecInch, RoundTo));
+std::string FormatInchesAndFraction(double decInch, std::int32_t roundTo, char decimalSeparator) {
+    if (!(std::fabs(decInch) < kFeetLimitInches))
+        return DecimalText(decInch, decimalSeparator);
+    return InchFractionTemplateText(RoundedFeetInchParts(decInch, roundTo));
 }
 
 } // namespace lengthedit

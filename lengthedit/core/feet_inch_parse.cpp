@@ -100,10 +100,10 @@ Refusal Refused(const std::string& format, std::initializer_list<platform::Forma
 }
 
 // Only fractions in lowest terms with a denominator the field types, and a
-// numerator below RoundTo.
+// numerator below roundTo.
 std::optional<Refusal> FractionRefusal(std::int64_t numerator, std::int64_t denominator,
                                        std::int32_t roundTo) {
-    // 64-bit, so that the lowest RoundTo cannot wrap around.
+    // 64-bit, so that the lowest roundTo cannot wrap around.
     const std::int64_t largest_numerator = std::int64_t{roundTo} - 1;
     if (numerator > largest_numerator)
         return Refused("Numerator cannot be greater than %d",
@@ -126,79 +126,79 @@ std::optional<Refusal> FractionRefusal(std::int64_t numerator, std::int64_t deno
 
 } // namespace
 
-bool IsTypedDenominator(std::int64_t Denominator, std::int32_t RoundTo) {
-    if (IsBinaryFraction(Denominator))
+bool IsTypedDenominator(std::int64_t denominator, std::int32_t roundTo) {
+    if (IsBinaryFraction(denominator))
         return true;
-    return Denominator > 1 && Denominator <= kLargestTypedDenominator && RoundTo >= 1 &&
-           RoundTo % Denominator == 0;
+    return denominator > 1 && denominator <= kLargestTypedDenominator && roundTo >= 1 &&
+           roundTo % denominator == 0;
 }
 
-Result<FeetInchReading> ReadFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
-    const Field feet = ReadField(FieldAt(Text, 1, 4));
-    const std::int64_t inches = ReadField(FieldAt(Text, 8, 2)).magnitude;
-    const std::int64_t numerator = ReadField(FieldAt(Text, 11, 2)).magnitude;
-    const std::int64_t denominator = ReadField(FieldAt(Text, 14, 2)).magnitude;
+Result<FeetInchReading> ReadFeetAndInches(std::string_view text, std::int32_t roundTo) {
+    const Field feet = ReadField(FieldAt(text, 1, 4));
+    const std::int64_t inches = ReadField(FieldAt(text, 8, 2)).magnitude;
+    const std::int64_t numerator = ReadField(FieldAt(text, 11, 2)).magnitude;
+    const std::int64_t denominator = ReadField(FieldAt(text, 14, 2)).magnitude;
 
     if (inches >= kInchesPerFoot)
         return Refusal{"Inch cannot be greater than 11"};
-    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, RoundTo))
+    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, roundTo))
         return std::move(*refused);
     return FeetInchReading{feet.written_negative, kInchesPerFoot * feet.magnitude + inches,
                            numerator, denominator};
 }
 
-Result<FeetInchReading> ReadInchesAndFraction(std::string_view Text, std::int32_t RoundTo) {
-    const Field inches = ReadField(FieldAt(Text, 1, kWholeInchPlaces));
-    const std::int64_t numerator = ReadField(FieldAt(Text, 8, 2)).magnitude;
-    const std::int64_t denominator = ReadField(FieldAt(Text, 11, 2)).magnitude;
+Result<FeetInchReading> ReadInchesAndFraction(std::string_view text, std::int32_t roundTo) {
+    const Field inches = ReadField(FieldAt(text, 1, kWholeInchPlaces));
+    const std::int64_t numerator = ReadField(FieldAt(text, 8, 2)).magnitude;
+    const std::int64_t denominator = ReadField(FieldAt(text, 11, 2)).magnitude;
 
     // Six places hold more inches than the field does.
     const std::int64_t beyond = inches.written_negative ? kInchesAtTheBottom : kInchesAtTheTop;
     if (inches.magnitude >= beyond)
         return Refusal{kLengthOutOfRangeMessage};
-    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, RoundTo))
+    if (std::optional<Refusal> refused = FractionRefusal(numerator, denominator, roundTo))
         return std::move(*refused);
     return FeetInchReading{inches.written_negative, inches.magnitude, numerator, denominator};
 }
 
-FeetInchReading ReadingOf(const FeetInchParts& Parts) {
-    return {Parts.negative, Parts.WholeInches(), Parts.numerator, Parts.denominator};
+FeetInchReading ReadingOf(const FeetInchParts& parts) {
+    return {parts.negative, parts.WholeInches(), parts.numerator, parts.denominator};
 }
 
-double FeetInchLength(const FeetInchReading& Reading, std::int32_t RoundTo) {
-    double inches = static_cast<double>(Reading.wholeInches);
-    if (IsBinaryFraction(Reading.denominator)) {
-        inches += static_cast<double>(Reading.numerator) / static_cast<double>(Reading.denominator);
-    } else if (Reading.denominator != 0) {
+double FeetInchLength(const FeetInchReading& reading, std::int32_t roundTo) {
+    double inches = static_cast<double>(reading.wholeInches);
+    if (IsBinaryFraction(reading.denominator)) {
+        inches += static_cast<double>(reading.numerator) / static_cast<double>(reading.denominator);
+    } else if (reading.denominator != 0) {
         // One division of exact integers: the double nearest the length.
-        const std::int64_t over = Reading.wholeInches * Reading.denominator + Reading.numerator;
-        inches = RoundToSteps(static_cast<double>(over) / static_cast<double>(Reading.denominator),
-                              RoundTo);
+        const std::int64_t over = reading.wholeInches * reading.denominator + reading.numerator;
+        inches = RoundToSteps(static_cast<double>(over) / static_cast<double>(reading.denominator),
+                              roundTo);
     }
-    return Reading.negative ? -inches : inches;
+    return reading.negative ? -inches : inches;
 }
 
 namespace {
 
-Result<Length> LengthOf(const Result<FeetInchReading>& Reading, std::int32_t RoundTo) {
-    if (!Reading)
-        return Refusal{Reading.RefusalMessage()};
-    const double inches = FeetInchLength(*Reading, RoundTo);
+Result<Length> LengthOf(const Result<FeetInchReading>& reading, std::int32_t roundTo) {
+    if (!reading)
+        return Refusal{reading.RefusalMessage()};
+    const double inches = FeetInchLength(*reading, roundTo);
     return Length{inches, inches / 12.0};
 }
 
 } // namespace
 
-Result<Length> ReadFeetInchLength(std::string_view Text, std::int32_t RoundTo) {
-    return LengthOf(ReadFeetAndInches(Text, RoundTo), RoundTo);
+Result<Length> ReadFeetInchLength(std::string_view text, std::int32_t roundTo) {
+    return LengthOf(ReadFeetAndInches(text, roundTo), roundTo);
 }
 
-Result<Length> ReadInchFractionLength(std::string_view Text, std::int32_t RoundTo) {
-    return LengthOf(ReadInchesAndFraction(Text, RoundTo), RoundTo);
+Result<Length> ReadInchFractionLength(std::string_view text, std::int32_t roundTo) {
+    return LengthOf(ReadInchesAndFraction(text, roundTo), roundTo);
 }
 
-Length ParseFeetAndInches(std::string_view Text, std::int32_t RoundTo) {
-    const Result<Length> length = ReadFeetInchLength(Text, RoundTo);
+Length ParseFeetAndInches(std::string_view text, std::int32_t roundTo) {
+    const Result<Length> length = ReadFeetInchLength(text, roundTo);
     if (!length)
         throw ELorvanError(length.RefusalMessage());
     return *length;

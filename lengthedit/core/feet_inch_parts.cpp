@@ -10,57 +10,57 @@ std::int64_t FeetInchParts::WholeInches() const {
     return kInchesPerFoot * feet + inches;
 }
 
-FeetInchParts ReducedFeetInchParts(bool Negative, std::int64_t Feet, std::int64_t Inches,
-                                   std::int64_t Steps, std::int64_t PerInch) {
-    FeetInchParts parts{Negative, Feet, Inches, 0, 0};
-    if (Steps >= 1) {
-        const std::int64_t divisor = GreatestCommonDivisor(Steps, PerInch);
-        parts.numerator = Steps / divisor;
-        parts.denominator = PerInch / divisor;
+FeetInchParts ReducedFeetInchParts(bool negative, std::int64_t feet, std::int64_t inches,
+                                   std::int64_t steps, std::int64_t perInch) {
+    FeetInchParts parts{negative, feet, inches, 0, 0};
+    if (steps >= 1) {
+        const std::int64_t divisor = GreatestCommonDivisor(steps, perInch);
+        parts.numerator = steps / divisor;
+        parts.denominator = perInch / divisor;
     }
     return parts;
 }
 
-FeetInchParts FeetInchPartsOfSteps(std::int64_t Steps, std::int64_t PerInch) {
+FeetInchParts FeetInchPartsOfSteps(std::int64_t steps, std::int64_t perInch) {
     // Unsigned, so that the lowest count has a magnitude too.
-    const bool negative = Steps < 0;
+    const bool negative = steps < 0;
     const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(Steps) : static_cast<std::uint64_t>(Steps);
-    const auto per_inch = static_cast<std::uint64_t>(PerInch);
+        negative ? 0 - static_cast<std::uint64_t>(steps) : static_cast<std::uint64_t>(steps);
+    const auto per_inch = static_cast<std::uint64_t>(perInch);
     const std::uint64_t whole_inches = magnitude / per_inch;
     const auto per_foot = static_cast<std::uint64_t>(kInchesPerFoot);
     return ReducedFeetInchParts(negative, static_cast<std::int64_t>(whole_inches / per_foot),
                                 static_cast<std::int64_t>(whole_inches % per_foot),
-                                static_cast<std::int64_t>(magnitude % per_inch), PerInch);
+                                static_cast<std::int64_t>(magnitude % per_inch), perInch);
 }
 
 namespace {
 
-void AppendFraction(std::string& text, const FeetInchParts& Parts) {
-    AppendPadded(text, Parts.numerator, 2);
+void AppendFraction(std::string& text, const FeetInchParts& parts) {
+    AppendPadded(text, parts.numerator, 2);
     text += '/';
-    AppendPadded(text, Parts.denominator, 2);
+    AppendPadded(text, parts.denominator, 2);
 }
 
 } // namespace
 
-std::string FeetInchTemplateText(const FeetInchParts& Parts) {
+std::string FeetInchTemplateText(const FeetInchParts& parts) {
     // Fifteen characters, the usual length, fit in the string itself.
     std::string text;
-    AppendPadded(text, Parts.feet, 4, Parts.negative);
+    AppendPadded(text, parts.feet, 4, parts.negative);
     text += " - ";
-    AppendPadded(text, Parts.inches, 2);
+    AppendPadded(text, parts.inches, 2);
     text += ' ';
-    AppendFraction(text, Parts);
+    AppendFraction(text, parts);
     return text;
 }
 
-std::string InchFractionTemplateText(const FeetInchParts& Parts) {
+std::string InchFractionTemplateText(const FeetInchParts& parts) {
     std::string text;
-    AppendPadded(text, Parts.WholeInches(), static_cast<std::size_t>(kWholeInchPlaces),
-                 Parts.negative);
+    AppendPadded(text, parts.WholeInches(), static_cast<std::size_t>(kWholeInchPlaces),
+                 parts.negative);
     text += ' ';
-    AppendFraction(text, Parts);
+    AppendFraction(text, parts);
     return text;
 }
 

@@ -18,26 +18,26 @@ struct FeetInchParts {
     std::int64_t WholeInches() const;
 };
 
-// Feet, inches and Steps / PerInch inch (0 <= Steps < PerInch), the fraction
+// feet, inches and steps / perInch inch (0 <= steps < perInch), the fraction
 // brought to lowest terms.
-FeetInchParts ReducedFeetInchParts(bool Negative, std::int64_t Feet, std::int64_t Inches,
-                                   std::int64_t Steps, std::int64_t PerInch);
+FeetInchParts ReducedFeetInchParts(bool negative, std::int64_t feet, std::int64_t inches,
+                                   std::int64_t steps, std::int64_t perInch);
 
-// Steps of 1/PerInch inch (PerInch at least 1) split into feet, inches and a
-// fraction in lowest terms; negative when Steps is below zero. Every count,
+// steps of 1/perInch inch (perInch at least 1) split into feet, inches and a
+// fraction in lowest terms; negative when steps is below zero. Every count,
 // the lowest std::int64_t included, has its parts.
-FeetInchParts FeetInchPartsOfSteps(std::int64_t Steps, std::int64_t PerInch);
+FeetInchParts FeetInchPartsOfSteps(std::int64_t steps, std::int64_t perInch);
 
-// The template text of Parts: the feet right-aligned in 4 characters with the
+// The template text of parts: the feet right-aligned in 4 characters with the
 // "-" right before them, " - ", the inches in 2, " ", then the fraction as
 // "nn/dd" (" 0/ 0" for none): "  -5 -  6  1/ 2". A piece too long for its
 // places is written whole, so the text may be longer than 15 characters.
-std::string FeetInchTemplateText(const FeetInchParts& Parts);
+std::string FeetInchTemplateText(const FeetInchParts& parts);
 
-// The template text of Parts without feet: all the whole inches right-aligned
+// The template text of parts without feet: all the whole inches right-aligned
 // in 6 characters with the "-" right before them, " ", then the fraction as
 // in the feet-inch template: "   -66  1/ 2". A piece too long for its places
 // is written whole.
-std::string InchFractionTemplateText(const FeetInchParts& Parts);
+std::string InchFractionTemplateText(const FeetInchParts& parts);
 
 } // namespace lengthedit

@@ -17,21 +17,21 @@ int DigitValue(char c, int base) {
 
 } // namespace
 
-std::optional<std::int32_t> ParseFieldInteger(std::string_view Field) {
+std::optional<std::int32_t> ParseFieldInteger(std::string_view field) {
     std::size_t i = 0;
     int base = 10;
     bool negative = false;
-    if (!Field.empty() && (Field[0] == '$' || Field[0] == 'x' || Field[0] == 'X')) {
+    if (!field.empty() && (field[0] == '$' || field[0] == 'x' || field[0] == 'X')) {
         base = 16;
         i = 1;
-    } else if (Field.size() >= 2 && Field[0] == '0' && (Field[1] == 'x' || Field[1] == 'X')) {
+    } else if (field.size() >= 2 && field[0] == '0' && (field[1] == 'x' || field[1] == 'X')) {
         base = 16;
         i = 2;
-    } else if (!Field.empty() && (Field[0] == '+' || Field[0] == '-')) {
-        negative = Field[0] == '-';
+    } else if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
+        negative = field[0] == '-';
         i = 1;
     }
-    if (i == Field.size())
+    if (i == field.size())
         return std::nullopt;
 
     // The field is four characters in the text, but a longer one must not
@@ -39,8 +39,8 @@ std::optional<std::int32_t> ParseFieldInteger(std::string_view Field) {
     const std::int64_t limit =
         std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
     std::int64_t value = 0;
-    for (; i < Field.size(); ++i) {
-        const int digit = DigitValue(Field[i], base);
+    for (; i < field.size(); ++i) {
+        const int digit = DigitValue(field[i], base);
         if (digit < 0)
             return std::nullopt;
         value = value * base + digit;
@@ -50,8 +50,8 @@ std::optional<std::int32_t> ParseFieldInteger(std::string_view Field) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::int32_t ReadFieldInteger(std::string_view Field) {
-    return ParseFieldInteger(Field).value_or(0);
+std::int32_t ReadFieldInteger(std::string_view field) {
+    return ParseFieldInteger(field).value_or(0);
 }
 
 } // namespace lengthedit

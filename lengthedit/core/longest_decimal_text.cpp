@@ -4,9 +4,9 @@
 
 namespace lengthedit {
 
-std::vector<std::string> LongestDecimalTexts(char DecimalSeparator) {
-    return {DecimalText(-0.000888888888888888L, DecimalSeparator),
-            DecimalText(-8.88888888888888E-88L, DecimalSeparator)};
+std::vector<std::string> LongestDecimalTexts(char decimalSeparator) {
+    return {DecimalText(-0.000888888888888888L, decimalSeparator),
+            DecimalText(-8.88888888888888E-88L, decimalSeparator)};
 }
 
 } // namespace lengthedit

@@ -7,9 +7,9 @@
 
 namespace lengthedit {
 
-// Appends Value to Out, with a "-" right before the digits when Minus is set,
-// and spaces in front up to Width characters; a wider number is written
-// whole. A Width of 0 writes just the number.
-void AppendPadded(std::string& Out, std::int64_t Value, std::size_t Width, bool Minus = false);
+// Appends value to out, with a "-" right before the digits when minus is set,
+// and spaces in front up to width characters; a wider number is written
+// whole. A width of 0 writes just the number.
+void AppendPadded(std::string& out, std::int64_t value, std::size_t width, bool minus = false);
 
 } // namespace lengthedit

@@ -15,8 +15,8 @@ struct Refusal {
 
 template <typename T> class Result {
 public:
-    Result(T Value) : FAnswer(std::in_place_index<0>, std::move(Value)) {}
-    Result(Refusal Refused) : FAnswer(std::in_place_index<1>, std::move(Refused)) {}
+    Result(T value) : FAnswer(std::in_place_index<0>, std::move(value)) {}
+    Result(Refusal refused) : FAnswer(std::in_place_index<1>, std::move(refused)) {}
 
     explicit operator bool() const { return FAnswer.index() == 0; }
     const T& operator*() const { return *std::get_if<0>(&FAnswer); }

@@ -7,12 +7,12 @@
 
 namespace lengthedit {
 
-// Text with every occurrence of Pattern deleted, searching again from the
-// start after each deletion (so "FFTT" less "FT" is empty). An empty Pattern
+// text with every occurrence of pattern deleted, searching again from the
+// start after each deletion (so "FFTT" less "FT" is empty). An empty pattern
 // deletes nothing.
-std::string RemoveAll(std::string_view Text, std::string_view Pattern);
+std::string RemoveAll(std::string_view text, std::string_view pattern);
 
 // The same on text[0, size) in place; returns the new size.
-std::size_t RemoveAllInPlace(char* text, std::size_t size, std::string_view Pattern);
+std::size_t RemoveAllInPlace(char* text, std::size_t size, std::string_view pattern);
 
 } // namespace lengthedit

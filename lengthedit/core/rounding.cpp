@@ -17,50 +17,50 @@ constexpr double kExactSteps = 9007199254740992.0; // 2^53
 
 } // namespace
 
-double RoundToIncrement(double Value, double Increment) {
-    if (!std::isfinite(Value) || !std::isfinite(Increment) || !(Increment > 0.0))
-        return Value;
-    const bool negative = Value < 0.0;
+double RoundToIncrement(double value, double increment) {
+    if (!std::isfinite(value) || !std::isfinite(increment) || !(increment > 0.0))
+        return value;
+    const bool negative = value < 0.0;
     // The quotient and its split stay in extended precision: a quotient
     // rounded to double could look whole when it is not.
     const long double quotient =
-        std::fabs(static_cast<long double>(Value)) / static_cast<long double>(Increment);
+        std::fabs(static_cast<long double>(value)) / static_cast<long double>(increment);
     const long double whole = std::trunc(quotient);
     const double fraction = static_cast<double>(quotient - whole);
     if (fraction == 0.0)
-        return Value;
+        return value;
     double steps = static_cast<double>(whole);
     if (fraction > kNearestToRoundingThreshold)
         steps += 1.0;
-    const double rounded = steps * Increment;
+    const double rounded = steps * increment;
     return negative ? -rounded : rounded;
 }
 
-double RoundToSteps(double Inches, std::int32_t RoundTo) {
-    const double increment = IncrementOf(RoundTo);
-    // 53 bits of the length times at most 11 of RoundTo: exact in the
+double RoundToSteps(double inches, std::int32_t roundTo) {
+    const double increment = IncrementOf(roundTo);
+    // 53 bits of the length times at most 11 of roundTo: exact in the
     // 64-bit significand, so a whole product means a whole number of steps.
-    if (std::isfinite(Inches) && RoundTo >= 1 && RoundTo < 2048) {
-        const long double steps = static_cast<long double>(Inches) * RoundTo;
+    if (std::isfinite(inches) && roundTo >= 1 && roundTo < 2048) {
+        const long double steps = static_cast<long double>(inches) * roundTo;
         if (steps == std::trunc(steps))
-            return Inches;
+            return inches;
     }
-    const double rounded = RoundToIncrement(Inches, increment);
-    // The steps times an inexact 1/RoundTo can land an ulp beside the double
+    const double rounded = RoundToIncrement(inches, increment);
+    // The steps times an inexact 1/roundTo can land an ulp beside the double
     // nearest the length (2989 times 1/49 is not -61), and that double, once
     // written and read back, rounds to itself too: a length would have two
-    // values. The one nearest steps / RoundTo is the only one kept.
-    if (std::isfinite(rounded) && RoundTo >= 1 && RoundTo < 2048 &&
-        std::fabs(rounded) < kExactSteps / RoundTo) {
-        const long double steps = std::roundl(static_cast<long double>(rounded) * RoundTo);
-        const double nearest = static_cast<double>(steps) / static_cast<double>(RoundTo);
+    // values. The one nearest steps / roundTo is the only one kept.
+    if (std::isfinite(rounded) && roundTo >= 1 && roundTo < 2048 &&
+        std::fabs(rounded) < kExactSteps / roundTo) {
+        const long double steps = std::roundl(static_cast<long double>(rounded) * roundTo);
+        const double nearest = static_cast<double>(steps) / static_cast<double>(roundTo);
         return std::copysign(nearest, rounded);
     }
     return rounded;
 }
 
-double IncrementOf(std::int32_t RoundTo) {
-    return platform::CheckedDivide(1.0, static_cast<double>(RoundTo));
+double IncrementOf(std::int32_t roundTo) {
+    return platform::CheckedDivide(1.0, static_cast<double>(roundTo));
 }
 
 } // namespace lengthedit

@@ -12,24 +12,24 @@ bool IsOuterSpace(char c) {
 
 } // namespace
 
-std::string_view TrimOuterSpace(std::string_view Text) {
+std::string_view TrimOuterSpace(std::string_view text) {
     std::size_t begin = 0;
-    std::size_t end = Text.size();
-    while (begin < end && IsOuterSpace(Text[begin]))
+    std::size_t end = text.size();
+    while (begin < end && IsOuterSpace(text[begin]))
         ++begin;
-    while (end > begin && IsOuterSpace(Text[end - 1]))
+    while (end > begin && IsOuterSpace(text[end - 1]))
         --end;
-    return Text.substr(begin, end - begin);
+    return text.substr(begin, end - begin);
 }
 
-std::size_t StripUnitsInto(std::string_view Text, char* out) {
+std::size_t StripUnitsInto(std::string_view text, char* out) {
     // Blanks go first, so that "F T" becomes a unit word; deleting a single
     // character everywhere is a plain filter. The unit words are only looked
     // for when their last letter is there at all.
     std::size_t size = 0;
     bool has_t = false;
     bool has_n = false;
-    for (const char c : TrimOuterSpace(Text)) {
+    for (const char c : TrimOuterSpace(text)) {
         if (c == ' ')
             continue;
         out[size++] = c;
@@ -44,9 +44,9 @@ std::size_t StripUnitsInto(std::string_view Text, char* out) {
     return size;
 }
 
-std::string StripUnits(std::string_view Text) {
-    std::string result(Text.size(), '\0');
-    result.resize(StripUnitsInto(Text, result.data()));
+std::string StripUnits(std::string_view text) {
+    std::string result(text.size(), '\0');
+    result.resize(StripUnitsInto(text, result.data()));
     return result;
 }
 

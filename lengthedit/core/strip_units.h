@@ -9,16 +9,16 @@
 
 namespace lengthedit {
 
-// Text without its leading and trailing characters <= ' ' (blanks and
+// text without its leading and trailing characters <= ' ' (blanks and
 // control characters); bytes above 127 stay.
-LENGTHEDIT_EXPORT std::string_view TrimOuterSpace(std::string_view Text);
+LENGTHEDIT_EXPORT std::string_view TrimOuterSpace(std::string_view text);
 
-// Text without outer characters <= ' ', without inner blanks and without the
+// text without outer characters <= ' ', without inner blanks and without the
 // unit words "FT" and "IN" (removed in that order).
-LENGTHEDIT_EXPORT std::string StripUnits(std::string_view Text);
+LENGTHEDIT_EXPORT std::string StripUnits(std::string_view text);
 
-// The same, written to out (room for Text.size() characters); returns the
+// The same, written to out (room for text.size() characters); returns the
 // cleaned size. For readers that must not allocate.
-LENGTHEDIT_EXPORT std::size_t StripUnitsInto(std::string_view Text, char* out);
+LENGTHEDIT_EXPORT std::size_t StripUnitsInto(std::string_view text, char* out);
 
 } // namespace lengthedit

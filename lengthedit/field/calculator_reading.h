@@ -28,15 +28,15 @@ struct CalculatorReading {
 // The echo of an entry with nothing typed in it yet.
 LENGTHEDIT_EXPORT extern const char* const kCalculatorHint;
 
-// Reads Utf8Text as a length expression (bare numbers in the field's unit:
+// Reads utf8Text as a length expression (bare numbers in the field's unit:
 // feet in the decimal feet mode, inches otherwise) and checks the rounded
-// result against the display and Limits. Decimals, typed and echoed, take
+// result against the display and limits. Decimals, typed and echoed, take
 // the format's separator. Only for a format that shows a length.
-LENGTHEDIT_EXPORT CalculatorReading ReadCalculatorText(std::string_view Utf8Text,
-                                                       const FieldFormat& Format,
-                                                       const LengthLimits& Limits);
+LENGTHEDIT_EXPORT CalculatorReading ReadCalculatorText(std::string_view utf8Text,
+                                                       const FieldFormat& format,
+                                                       const LengthLimits& limits);
 
-// Inches in millimetres to one decimal, with DecimalSeparator: "1689.1 mm".
-LENGTHEDIT_EXPORT std::string MillimetreText(double Inches, char DecimalSeparator);
+// inches in millimetres to one decimal, with decimalSeparator: "1689.1 mm".
+LENGTHEDIT_EXPORT std::string MillimetreText(double inches, char decimalSeparator);
 
 } // namespace lengthedit

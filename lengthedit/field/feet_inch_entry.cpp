@@ -32,60 +32,60 @@ std::string TextOrThrow(const Result<std::string>& text) {
 
 } // namespace
 
-std::string NotATypedFractionMessage(std::int32_t RoundTo) {
-    if (RoundTo < 1 || kFinestBinaryTyped % RoundTo == 0)
+std::string NotATypedFractionMessage(std::int32_t roundTo) {
+    if (roundTo < 1 || kFinestBinaryTyped % roundTo == 0)
         return kNotWholeThirtySecondsMessage;
-    return "Length must be a whole number of 32nds of an inch or of 1/" + std::to_string(RoundTo) +
+    return "Length must be a whole number of 32nds of an inch or of 1/" + std::to_string(roundTo) +
            " inch";
 }
 
-Result<std::string> WriteFeetInchEntry(std::int64_t Numerator, std::int64_t Denominator,
-                                       std::int32_t RoundTo, bool ShowFeet) {
-    const FeetInchParts parts = FeetInchPartsOfSteps(Numerator, Denominator);
+Result<std::string> WriteFeetInchEntry(std::int64_t numerator, std::int64_t denominator,
+                                       std::int32_t roundTo, bool showFeet) {
+    const FeetInchParts parts = FeetInchPartsOfSteps(numerator, denominator);
     // Without feet the six places of inches reach just as far.
     if (parts.feet > (parts.negative ? kLargestNegativeFeet : kLargestFeet))
         return Refusal{kLengthOutOfRangeMessage};
-    if (parts.denominator != 0 && !IsTypedDenominator(parts.denominator, RoundTo))
-        return Refusal{NotATypedFractionMessage(RoundTo)};
-    return ShowFeet ? FeetInchTemplateText(parts) : InchFractionTemplateText(parts);
+    if (parts.denominator != 0 && !IsTypedDenominator(parts.denominator, roundTo))
+        return Refusal{NotATypedFractionMessage(roundTo)};
+    return showFeet ? FeetInchTemplateText(parts) : InchFractionTemplateText(parts);
 }
 
-Result<std::string> WriteFeetInchEntryOf(double DecInch, std::int32_t RoundTo, bool ShowFeet) {
-    if (!std::isfinite(DecInch))
+Result<std::string> WriteFeetInchEntryOf(double decInch, std::int32_t roundTo, bool showFeet) {
+    if (!std::isfinite(decInch))
         return Refusal{kLengthNotFiniteMessage};
     // A bound well past the template, so that the count of steps is exact.
-    if (std::fabs(DecInch) >= static_cast<double>(kInchesAtTheTop))
+    if (std::fabs(decInch) >= static_cast<double>(kInchesAtTheTop))
         return Refusal{kLengthOutOfRangeMessage};
     // Every denominator the reader takes divides this one.
     const std::int64_t denominator =
-        RoundTo >= 1 ? std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo}) : kFinestBinaryTyped;
+        roundTo >= 1 ? std::lcm(kFinestBinaryTyped, std::int64_t{roundTo}) : kFinestBinaryTyped;
     const auto numerator = static_cast<std::int64_t>(
-        std::llround(static_cast<long double>(DecInch) * static_cast<long double>(denominator)));
+        std::llround(static_cast<long double>(decInch) * static_cast<long double>(denominator)));
     const FeetInchParts parts = FeetInchPartsOfSteps(numerator, denominator);
-    if (!IsExactDouble(parts.denominator) && !IsTypedDenominator(parts.denominator, RoundTo))
-        return Refusal{NotATypedFractionMessage(RoundTo)};
-    const double read = FeetInchLength(ReadingOf(parts), RoundTo);
+    if (!IsExactDouble(parts.denominator) && !IsTypedDenominator(parts.denominator, roundTo))
+        return Refusal{NotATypedFractionMessage(roundTo)};
+    const double read = FeetInchLength(ReadingOf(parts), roundTo);
     const bool same =
         IsExactDouble(parts.denominator)
-            ? read == DecInch
-            : std::fabs(read - DecInch) <=
+            ? read == decInch
+            : std::fabs(read - decInch) <=
                   kUlpsOfArithmetic * (std::nextafter(std::fabs(read), INFINITY) - std::fabs(read));
     if (!same)
-        return Refusal{NotATypedFractionMessage(RoundTo)};
-    return WriteFeetInchEntry(numerator, denominator, RoundTo, ShowFeet);
+        return Refusal{NotATypedFractionMessage(roundTo)};
+    return WriteFeetInchEntry(numerator, denominator, roundTo, showFeet);
 }
 
-std::string FeetInchEntryText(std::int64_t Numerator, std::int64_t Denominator,
-                              std::int32_t RoundTo) {
-    return TextOrThrow(WriteFeetInchEntry(Numerator, Denominator, RoundTo));
+std::string FeetInchEntryText(std::int64_t numerator, std::int64_t denominator,
+                              std::int32_t roundTo) {
+    return TextOrThrow(WriteFeetInchEntry(numerator, denominator, roundTo));
 }
 
-std::string FeetInchEntryTextOf(double DecInch, std::int32_t RoundTo) {
-    return TextOrThrow(WriteFeetInchEntryOf(DecInch, RoundTo));
+std::string FeetInchEntryTextOf(double decInch, std::int32_t roundTo) {
+    return TextOrThrow(WriteFeetInchEntryOf(decInch, roundTo));
 }
 
-std::string FeetInchEntryText(double DecInch) {
-    return FeetInchEntryTextOf(DecInch, kFinestBinaryTyped);
+std::string FeetInchEntryText(double decInch) {
+    return FeetInchEntryTextOf(decInch, kFinestBinaryTyped);
 }
 
 } // namespace lengthedit

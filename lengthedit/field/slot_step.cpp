@@ -36,46 +36,46 @@ std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && a > 0) ? quotient + 1 : quotient;
 }
 
-// The multiple of Step nearest to Numerator, as RoundToIncrement finds it:
+// The multiple of step nearest to numerator, as RoundToIncrement finds it:
 // up from 0.49999 of a step on, away from zero.
-std::int64_t NearestStep(std::int64_t Numerator, std::int64_t Step) {
-    const std::int64_t magnitude = Numerator < 0 ? -Numerator : Numerator;
-    std::int64_t steps = magnitude / Step;
-    if (100000 * (magnitude % Step) >= 49999 * Step)
+std::int64_t NearestStep(std::int64_t numerator, std::int64_t step) {
+    const std::int64_t magnitude = numerator < 0 ? -numerator : numerator;
+    std::int64_t steps = magnitude / step;
+    if (100000 * (magnitude % step) >= 49999 * step)
         ++steps;
-    return Numerator < 0 ? -steps * Step : steps * Step;
+    return numerator < 0 ? -steps * step : steps * step;
 }
 
 // The stepped length as its own display reads back, when that is the same
 // step of 1/RoundTo: a step may hold either of two doubles for one length
 // (-61 itself, or 2989 times 1/49 as -60.999999999999993), and the display
 // shows both as -61.
-double AsTheDisplayReadsBack(double Stepped, const FieldFormat& Format) {
-    const std::optional<double> read = ReadBack(RefreshedText(Stepped, Format), Format);
+double AsTheDisplayReadsBack(double stepped, const FieldFormat& format) {
+    const std::optional<double> read = ReadBack(RefreshedText(stepped, format), format);
     if (!read)
-        return Stepped;
+        return stepped;
     const auto steps_of = [&](double inches) {
-        return std::llround(static_cast<long double>(inches) * Format.RoundTo);
+        return std::llround(static_cast<long double>(inches) * format.RoundTo);
     };
-    return steps_of(*read) == steps_of(Stepped) ? *read + 0.0 : Stepped;
+    return steps_of(*read) == steps_of(stepped) ? *read + 0.0 : stepped;
 }
 
 // The step of one slot from what the reader read, written in the template
-// of ShowFeet.
-Result<std::string> SteppedReading(const FeetInchReading& read, FeetInchSlot Slot,
-                                   std::int32_t RoundTo, StepDirection Direction, bool ShowFeet) {
+// of showFeet.
+Result<std::string> SteppedReading(const FeetInchReading& read, FeetInchSlot slot,
+                                   std::int32_t roundTo, StepDirection direction, bool showFeet) {
     // Exact integers over a denominator that every typed fraction (halves to
-    // 32nds, and the divisors of RoundTo) and the steps of 1/RoundTo divide.
-    const std::int64_t denominator = std::lcm(kFinestBinaryTyped, std::int64_t{RoundTo});
+    // 32nds, and the divisors of roundTo) and the steps of 1/roundTo divide.
+    const std::int64_t denominator = std::lcm(kFinestBinaryTyped, std::int64_t{roundTo});
     std::int64_t numerator = read.wholeInches * denominator;
     if (read.denominator != 0)
         numerator += read.numerator * (denominator / read.denominator);
     if (read.negative)
         numerator = -numerator;
-    const std::int64_t per_step = denominator / RoundTo;
-    const std::int64_t sign = Direction == StepDirection::Up ? 1 : -1;
+    const std::int64_t per_step = denominator / roundTo;
+    const std::int64_t sign = direction == StepDirection::Up ? 1 : -1;
     std::int64_t stepped = 0;
-    switch (Slot) {
+    switch (slot) {
     case FeetInchSlot::Feet:
         stepped = NearestStep(numerator, per_step) + sign * kInchesPerFoot * denominator;
         break;
@@ -83,18 +83,18 @@ Result<std::string> SteppedReading(const FeetInchReading& read, FeetInchSlot Slo
         stepped = NearestStep(numerator, per_step) + sign * denominator;
         break;
     case FeetInchSlot::Fraction:
-        stepped = (Direction == StepDirection::Up ? FloorDivide(numerator, per_step) + 1
+        stepped = (direction == StepDirection::Up ? FloorDivide(numerator, per_step) + 1
                                                   : CeilDivide(numerator, per_step) - 1) *
                   per_step;
         break;
     }
-    // Every step of 1/RoundTo is a fraction the reader takes; read it back
+    // Every step of 1/roundTo is a fraction the reader takes; read it back
     // all the same, so that no text leaves here that the field would refuse.
-    Result<std::string> text = WriteFeetInchEntry(stepped, denominator, RoundTo, ShowFeet);
+    Result<std::string> text = WriteFeetInchEntry(stepped, denominator, roundTo, showFeet);
     if (!text)
         return text;
     const Result<Length> back =
-        ShowFeet ? ReadFeetInchLength(*text, RoundTo) : ReadInchFractionLength(*text, RoundTo);
+        showFeet ? ReadFeetInchLength(*text, roundTo) : ReadInchFractionLength(*text, roundTo);
     if (!back)
         return Refusal{back.RefusalMessage()};
     return text;
@@ -102,79 +102,80 @@ Result<std::string> SteppedReading(const FeetInchReading& read, FeetInchSlot Slo
 
 } // namespace
 
-FeetInchSlot SlotAtCursor(std::size_t Cursor) {
-    if (Cursor < kInchSlotFrom)
+FeetInchSlot SlotAtCursor(std::size_t cursor) {
+    if (cursor < kInchSlotFrom)
         return FeetInchSlot::Feet;
-    if (Cursor < kFractionSlotFrom)
+    if (cursor < kFractionSlotFrom)
         return FeetInchSlot::Inches;
     return FeetInchSlot::Fraction;
 }
 
-FeetInchSlot InchFractionSlotAtCursor(std::size_t Cursor) {
-    return Cursor < kFractionWithoutFeetFrom ? FeetInchSlot::Inches : FeetInchSlot::Fraction;
+FeetInchSlot InchFractionSlotAtCursor(std::size_t cursor) {
+    return cursor < kFractionWithoutFeetFrom ? FeetInchSlot::Inches : FeetInchSlot::Fraction;
 }
 
-Result<std::string> SteppedFeetInchText(std::string_view Text, std::size_t Cursor,
-                                        std::int32_t RoundTo, StepDirection Direction) {
-    if (RoundTo < 1)
+Result<std::string> SteppedFeetInchText(std::string_view text, std::size_t cursor,
+                                        std::int32_t roundTo, StepDirection direction) {
+    if (roundTo < 1)
         return Refusal{kRoundToBelowOneMessage};
-    const Result<FeetInchReading> reading = ReadFeetAndInches(Text, RoundTo);
+    const Result<FeetInchReading> reading = ReadFeetAndInches(text, roundTo);
     if (!reading)
         return Refusal{reading.RefusalMessage()};
-    return SteppedReading(*reading, SlotAtCursor(Cursor), RoundTo, Direction, true);
+    return SteppedReading(*reading, SlotAtCursor(cursor), roundTo, direction, true);
 }
 
-Result<std::string> SteppedInchFractionText(std::string_view Text, std::size_t Cursor,
-                                            std::int32_t RoundTo, StepDirection Direction) {
-    if (RoundTo < 1)
+Result<std::string> SteppedInchFractionText(std::string_view text, std::size_t cursor,
+                                            std::int32_t roundTo, StepDirection direction) {
+    if (roundTo < 1)
         return Refusal{kRoundToBelowOneMessage};
-    const Result<FeetInchReading> reading = ReadInchesAndFraction(Text, RoundTo);
+    const Result<FeetInchReading> reading = ReadInchesAndFraction(text, roundTo);
     if (!reading)
         return Refusal{reading.RefusalMessage()};
-    return SteppedReading(*reading, InchFractionSlotAtCursor(Cursor), RoundTo, Direction, false);
+    return SteppedReading(*reading, InchFractionSlotAtCursor(cursor), roundTo, direction, false);
 }
 
-Result<double> SteppedDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
-    if (RoundTo < 1)
+Result<double> SteppedDecimalLength(double inches, std::int32_t roundTo, StepDirection direction) {
+    if (roundTo < 1)
         return Refusal{kRoundToBelowOneMessage};
-    const double increment = IncrementOf(RoundTo);
-    const double held = RoundToSteps(Inches, RoundTo);
-    const double moved = Direction == StepDirection::Up ? held + increment : held - increment;
+    const double increment = IncrementOf(roundTo);
+    const double held = RoundToSteps(inches, roundTo);
+    const double moved = direction == StepDirection::Up ? held + increment : held - increment;
     // Again, so that steps that are not exact in binary (tenths) do not drift.
-    const double stepped = RoundToSteps(moved, RoundTo);
-    if (std::optional<std::string> refusal = DisplayRefusal(stepped, RoundTo))
+    const double stepped = RoundToSteps(moved, roundTo);
+    if (std::optional<std::string> refusal = DisplayRefusal(stepped, roundTo))
         return Refusal{std::move(*refusal)};
     return stepped + 0.0; // no negative zero
 }
 
-std::string StepFeetInchText(std::string_view Text, std::size_t Cursor, std::int32_t RoundTo,
-                             StepDirection Direction) {
-    return ValueOrThrow(SteppedFeetInchText(Text, Cursor, RoundTo, Direction));
+std::string StepFeetInchText(std::string_view text, std::size_t cursor, std::int32_t roundTo,
+                             StepDirection direction) {
+    return ValueOrThrow(SteppedFeetInchText(text, cursor, roundTo, direction));
 }
 
-double StepDecimalLength(double Inches, std::int32_t RoundTo, StepDirection Direction) {
-    return ValueOrThrow(SteppedDecimalLength(Inches, RoundTo, Direction));
+double StepDecimalLength(double inches, std::int32_t roundTo, StepDirection direction) {
+    return ValueOrThrow(SteppedDecimalLength(inches, roundTo, direction));
 }
 
-std::optional<std::string> SteppedText(std::string_view Text, std::size_t Cursor,
-                                       const FieldFormat& Format, StepDirection Direction) {
-    if (ShowsFeetAndInches(Format)) {
-        Result<std::string> text = SteppedFeetInchText(Text, Cursor, Format.RoundTo, Direction);
+std::optional<std::string> SteppedText(std::string_view shown, std::size_t cursor,
+                                       const FieldFormat& format, StepDirection direction) {
+    if (ShowsFeetAndInches(format)) {
+        Result<std::string> text = SteppedFeetInchText(shown, cursor, format.RoundTo, direction);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
-    if (ShowsInchesAndFraction(Format)) {
-        Result<std::string> text = SteppedInchFractionText(Text, Cursor, Format.RoundTo, Direction);
+    if (ShowsInchesAndFraction(format)) {
+        Result<std::string> text =
+            SteppedInchFractionText(shown, cursor, format.RoundTo, direction);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
-    if (!ShowsALength(Format))
+    if (!ShowsALength(format))
         return std::nullopt;
-    const std::optional<double> held = ReadBack(Text, Format);
+    const std::optional<double> held = ReadBack(shown, format);
     if (!held)
         return std::nullopt;
-    const Result<double> stepped = SteppedDecimalLength(*held, Format.RoundTo, Direction);
+    const Result<double> stepped = SteppedDecimalLength(*held, format.RoundTo, direction);
     if (!stepped)
         return std::nullopt;
-    return TextShowingLength(AsTheDisplayReadsBack(*stepped, Format), Format);
+    return TextShowingLength(AsTheDisplayReadsBack(*stepped, format), format);
 }
 
 } // namespace lengthedit

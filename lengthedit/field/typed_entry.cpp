@@ -744,24 +744,24 @@ std::optional<std::string> RefusalOf(std::string_view utf8, const Reading& readi
 
 } // namespace
 
-std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const ParsedMask& Mask,
-                                              const FieldFormat& Format) {
-    const Context context = ContextOf(Mask, Format);
-    const std::optional<std::u32string> entry = CodePoints(Utf8Entry);
-    if (!ShowsALength(Format) || !UsableContext(context) || !entry)
+std::optional<TypedDisplay> TypedEntryDisplay(std::string_view utf8Entry, const ParsedMask& mask,
+                                              const FieldFormat& format) {
+    const Context context = ContextOf(mask, format);
+    const std::optional<std::u32string> entry = CodePoints(utf8Entry);
+    if (!ShowsALength(format) || !UsableContext(context) || !entry)
         return std::nullopt;
     const std::optional<Reading> reading = ReadEntry(*entry, context);
     if (!reading)
         return std::nullopt;
-    const std::optional<Laid> laid = LayOut(*reading, context, Mask);
-    if (const std::optional<std::string> pasted = PastedShownText(Utf8Entry, Mask, Format)) {
-        const std::optional<double> length = ReadsAs(Mask, *pasted, Format);
-        if (laid && ReadsAs(Mask, laid->shown, Format) == length)
+    const std::optional<Laid> laid = LayOut(*reading, context, mask);
+    if (const std::optional<std::string> pasted = PastedShownText(utf8Entry, mask, format)) {
+        const std::optional<double> length = ReadsAs(mask, *pasted, format);
+        if (laid && ReadsAs(mask, laid->shown, format) == length)
             return TypedDisplay{laid->shown, laid->cursor, std::nullopt};
-        return TypedDisplay{*pasted, Mask.Length(), std::nullopt};
+        return TypedDisplay{*pasted, mask.Length(), std::nullopt};
     }
     std::optional<std::string> refusal =
-        RefusalOf(Utf8Entry, *reading, laid, context, Mask, Format);
+        RefusalOf(utf8Entry, *reading, laid, context, mask, format);
     if (laid)
         return TypedDisplay{laid->shown, laid->cursor, std::move(refusal)};
     // Not to be shown yet (a decimal waiting for its mark): the longest
@@ -771,17 +771,17 @@ std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry, const 
             ReadEntry(std::u32string_view(*entry).substr(0, length), context);
         if (!shorter)
             continue;
-        if (const std::optional<Laid> earlier = LayOut(*shorter, context, Mask))
+        if (const std::optional<Laid> earlier = LayOut(*shorter, context, mask))
             return TypedDisplay{earlier->shown, earlier->cursor, std::move(refusal)};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry, const ParsedMask& Mask,
-                                             const FieldFormat& Format) {
-    if (std::optional<TypedDisplay> display = TypedEntryDisplay(Utf8Entry, Mask, Format))
+std::optional<std::string> TypedEntryRefusal(std::string_view utf8Entry, const ParsedMask& mask,
+                                             const FieldFormat& format) {
+    if (std::optional<TypedDisplay> display = TypedEntryDisplay(utf8Entry, mask, format))
         return std::move(display->Refusal);
-    return std::string(LayoutOf(Format) == Layout::Decimal ? kTypedNumberNotALengthMessage
+    return std::string(LayoutOf(format) == Layout::Decimal ? kTypedNumberNotALengthMessage
                                                            : kTypedEntryNotALengthMessage);
 }
 

@@ -37,20 +37,20 @@ struct TypedDisplay {
     std::optional<std::string> Refusal;
 };
 
-// The display for Utf8Entry in a field of Format whose mask is Mask (the
+// The display for utf8Entry in a field of format whose mask is mask (the
 // mode's own); nothing when the entry's last character is refused. Where the
 // entry reads as a written length, the field shows that length as a paste of
 // the same text would (the characters as typed, when they already read as
 // it); otherwise the numbers typed so far, each in its part.
-std::optional<TypedDisplay> TypedEntryDisplay(std::string_view Utf8Entry,
-                                              const platform::mask::ParsedMask& Mask,
-                                              const FieldFormat& Format);
+std::optional<TypedDisplay> TypedEntryDisplay(std::string_view utf8Entry,
+                                              const platform::mask::ParsedMask& mask,
+                                              const FieldFormat& format);
 
 // The Refusal of TypedEntryDisplay alone; an entry whose last key is refused
 // means no length.
-std::optional<std::string> TypedEntryRefusal(std::string_view Utf8Entry,
-                                             const platform::mask::ParsedMask& Mask,
-                                             const FieldFormat& Format);
+std::optional<std::string> TypedEntryRefusal(std::string_view utf8Entry,
+                                             const platform::mask::ParsedMask& mask,
+                                             const FieldFormat& format);
 
 // The message of a decimal typed into a template without a mark to say
 // whether it counts feet or inches.

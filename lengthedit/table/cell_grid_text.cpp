@@ -4,15 +4,15 @@
 
 namespace lengthedit {
 
-std::string CellGridText(std::vector<CellText> Cells) {
-    std::sort(Cells.begin(), Cells.end(), [](const CellText& a, const CellText& b) {
+std::string CellGridText(std::vector<CellText> cells) {
+    std::sort(cells.begin(), cells.end(), [](const CellText& a, const CellText& b) {
         return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
     });
     std::string text;
-    for (std::size_t i = 0; i < Cells.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            text += Cells[i].Row == Cells[i - 1].Row ? '\t' : '\n';
-        text += Cells[i].Text;
+            text += cells[i].Row == cells[i - 1].Row ? '\t' : '\n';
+        text += cells[i].Text;
     }
     return text;
 }
@@ -29,8 +29,8 @@ std::string_view WithoutTrailingLineBreak(std::string_view text) {
 
 } // namespace
 
-std::vector<std::vector<std::string>> SplitCellGrid(std::string_view Text) {
-    const std::string_view text = WithoutTrailingLineBreak(Text);
+std::vector<std::vector<std::string>> SplitCellGrid(std::string_view clipboardText) {
+    const std::string_view text = WithoutTrailingLineBreak(clipboardText);
     std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];

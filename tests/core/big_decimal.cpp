@@ -77,7 +77,7 @@ std::size_t BigDecimal::DigitCount() const {
     return std::to_string(FLimbs.back()).size() + 9 * (FLimbs.size() - 1);
 }
 
-std::string BigDecimal::LeadingDigits(std::size_t count, bool& rest_nonzero) const {
+std::string BigDecimal::LeadingDigits(std::size_t count, bool& restNonzero) const {
     // Enough limbs from the top to cover `count` digits; the rest only matter
     // through whether they are zero.
     std::string text;
@@ -89,11 +89,11 @@ std::string BigDecimal::LeadingDigits(std::size_t count, bool& rest_nonzero) con
             text.append(9 - limb.size(), '0');
         text += limb;
     }
-    rest_nonzero = false;
+    restNonzero = false;
     for (std::size_t i = count; i < text.size(); ++i)
-        rest_nonzero = rest_nonzero || text[i] != '0';
+        restNonzero = restNonzero || text[i] != '0';
     for (std::size_t i = 0; i < next; ++i)
-        rest_nonzero = rest_nonzero || FLimbs[i] != 0;
+        restNonzero = restNonzero || FLimbs[i] != 0;
     if (text.size() < count)
         text.append(count - text.size(), '0');
     else

@@ -25,7 +25,7 @@ public:
     std::size_t DigitCount() const;
     // The first `count` digits (padded with zeros), and whether any digit
     // after them is nonzero.
-    std::string LeadingDigits(std::size_t count, bool& rest_nonzero) const;
+    std::string LeadingDigits(std::size_t count, bool& restNonzero) const;
 
 private:
     static constexpr std::uint32_t kBase = 1000000000;

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Under every RoundTo the field takes, the display of a length on its grid
 // (as the field holds it, RoundToSteps of the quotient) reads back as that
 // very double: next to zero, a foot either way, and at the template's limits.
-void ExpectTheDisplayOfEveryStepReadsBack(bool show_feet) {
+void ExpectTheDisplayOfEveryStepReadsBack(bool showFeet) {
     for (std::int32_t round_to = 1; round_to <= 99; ++round_to) {
         const std::int64_t largest = (9999 * 12 + 11) * std::int64_t{round_to} + round_to - 1;
         const std::int64_t smallest = -((999 * 12 + 11) * std::int64_t{round_to} + round_to - 1);
@@ -243,12 +243,12 @@ void ExpectTheDisplayOfEveryStepReadsBack(bool show_feet) {
         for (const std::int64_t k : steps) {
             const double held = lengthedit::RoundToSteps(
                 static_cast<double>(k) / static_cast<double>(round_to), round_to);
-            const std::string text = show_feet
+            const std::string text = showFeet
                                          ? lengthedit::FormatFeetAndInches(held, round_to, true)
                                          : lengthedit::FormatInchesAndFraction(held, round_to, '.');
             const lengthedit::Result<lengthedit::Length> length =
-                show_feet ? lengthedit::ReadFeetInchLength(text, round_to)
-                          : lengthedit::ReadInchFractionLength(text, round_to);
+                showFeet ? lengthedit::ReadFeetInchLength(text, round_to)
+                         : lengthedit::ReadInchFractionLength(text, round_to);
             ASSERT_TRUE(length) << "'" << text << "': " << length.RefusalMessage();
             const double read = length->DecInch;
             ASSERT_TRUE(read == held && (held == 0 || SameBits(read, held)))

@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"-11998  0/ 0", kAllInches, 16, kDown, "-11999  0/ 0"}));
 
 TEST(SteppedInchFractionText, RefusesAStepBeyondTheTemplateAndWhatTheFieldRefuses) {
-    const auto refusal = [](const char* text, std::size_t cursor, std::int32_t round_to,
+    const auto refusal = [](const char* text, std::size_t cursor, std::int32_t roundTo,
                             StepDirection direction) {
-        return lengthedit::SteppedInchFractionText(text, cursor, round_to, direction)
+        return lengthedit::SteppedInchFractionText(text, cursor, roundTo, direction)
             .RefusalMessage();
     };
     EXPECT_EQ(refusal("119999 15/16", kFractionAfterInches, 16, kUp), kOutOfRange);
