@@ -85,30 +85,30 @@ std::optional<double> PastedLength(std::string_view utf8Text, const FieldFormat&
     return ReadLengthNotation(utf8Text, format.DecimalSeparator, bare);
 }
 
-std::optional<std::string> PastedShownText(std::string_view Utf8Text, const ParsedMask& Mask,
-                                           const FieldFormat& Format) {
-    if (!ShowsALength(Format))
+std::optional<std::string> PastedShownText(std::string_view utf8Text, const ParsedMask& mask,
+                                           const FieldFormat& format) {
+    if (!ShowsALength(format))
         return std::nullopt;
     std::optional<std::string> shown;
     // A display text holds the separator as the mask does, in Latin-1.
-    const std::optional<std::string> latin1 = Latin1Of(Utf8Text);
-    if (const std::optional<double> inches = PastedLength(Utf8Text, Format)) {
+    const std::optional<std::string> latin1 = Latin1Of(utf8Text);
+    if (const std::optional<double> inches = PastedLength(utf8Text, format)) {
         // A metric length is hardly ever a fraction the template shows: it is
         // rounded to the field's grid, as the decimal modes round any length.
-        const bool template_shown = ShowsFeetAndInches(Format) || ShowsInchesAndFraction(Format);
-        const double length = template_shown && WritesAMetricLength(Utf8Text)
-                                  ? RoundToSteps(*inches, Format.RoundTo)
+        const bool template_shown = ShowsFeetAndInches(format) || ShowsInchesAndFraction(format);
+        const double length = template_shown && WritesAMetricLength(utf8Text)
+                                  ? RoundToSteps(*inches, format.RoundTo)
                                   : *inches;
-        shown = TextShowingLength(length, Format);
-    } else if (latin1 && LaidOutLike(Mask, *latin1) && OnlyDigitsSignsAndBlanks(Mask, *latin1)) {
-        if (const std::optional<double> read = ReadBack(AsText(Mask, *latin1), Format))
-            shown = TextShowingLength(*read, Format);
+        shown = TextShowingLength(length, format);
+    } else if (latin1 && LaidOutLike(mask, *latin1) && OnlyDigitsSignsAndBlanks(mask, *latin1)) {
+        if (const std::optional<double> read = ReadBack(AsText(mask, *latin1), format))
+            shown = TextShowingLength(*read, format);
         else
-            shown = PositionByPosition(Mask, *latin1);
+            shown = PositionByPosition(mask, *latin1);
     }
     // What the field shows must fit the mask it has (a field's own mask may
     // differ from the mode's).
-    if (shown && !LaidOutLike(Mask, *shown))
+    if (shown && !LaidOutLike(mask, *shown))
         return std::nullopt;
     return shown;
 }

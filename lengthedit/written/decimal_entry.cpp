@@ -15,13 +15,13 @@ constexpr std::size_t kCharactersBeforePoint = 7;
 
 } // namespace
 
-std::string DecimalEntryText(double Value, char DecimalSeparator) {
-    if (!std::isfinite(Value))
+std::string DecimalEntryText(double value, char decimalSeparator) {
+    if (!std::isfinite(value))
         throw ELorvanError(std::string(kLengthNotFiniteMessage));
-    if (std::fabs(Value) >= 1e7)
+    if (std::fabs(value) >= 1e7)
         throw ELorvanError(std::string(kLengthOutOfRangeMessage));
     char digits[48];
-    const auto result = std::to_chars(digits, digits + sizeof digits, Value,
+    const auto result = std::to_chars(digits, digits + sizeof digits, value,
                                       std::chars_format::fixed, kDigitsAfterPoint);
     // The fixed form always has a point, so trailing zeros stop there.
     const char* end = result.ptr;
@@ -37,7 +37,7 @@ std::string DecimalEntryText(double Value, char DecimalSeparator) {
         throw ELorvanError(std::string(kLengthOutOfRangeMessage));
     std::string text(number);
     if (point != std::string_view::npos)
-        text[point] = DecimalSeparator;
+        text[point] = decimalSeparator;
     return text;
 }
 

@@ -5,11 +5,11 @@
 
 namespace lengthedit {
 
-// Value with at most six digits after DecimalSeparator (rounded to nearest),
+// value with at most six digits after decimalSeparator (rounded to nearest),
 // trailing zeros and a bare separator dropped, no sign on a zero and never an
 // exponent: what fits the decimal masks after their point. Throws
-// ELorvanError when Value is not finite or needs more than seven characters
+// ELorvanError when value is not finite or needs more than seven characters
 // before the point, sign included.
-std::string DecimalEntryText(double Value, char DecimalSeparator);
+std::string DecimalEntryText(double value, char decimalSeparator);
 
 } // namespace lengthedit

@@ -4,9 +4,9 @@
 
 namespace lengthedit {
 
-Result<double> EvaluateLengthExpression(std::string_view Utf8Text, char DecimalSeparator,
-                                        BareNumbers Bare) {
-    return reading::ReadLength(Utf8Text, {DecimalSeparator, Bare, reading::kCalculatorChoices});
+Result<double> EvaluateLengthExpression(std::string_view utf8Text, char decimalSeparator,
+                                        BareNumbers bare) {
+    return reading::ReadLength(utf8Text, {decimalSeparator, bare, reading::kCalculatorChoices});
 }
 
 } // namespace lengthedit

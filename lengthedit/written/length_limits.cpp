@@ -21,72 +21,72 @@ namespace {
 constexpr double kSameLength = 1e-6;
 
 // Feet and inches wherever the field shows a fraction.
-std::int32_t WrittenMode(const FieldFormat& Format) {
-    if (Format.Mode == kFeetInchMode && Format.InpLorvan)
+std::int32_t WrittenMode(const FieldFormat& format) {
+    if (format.Mode == kFeetInchMode && format.InpLorvan)
         return kFeetInchMode;
-    if (ShowsDecimalFeet(Format))
+    if (ShowsDecimalFeet(format))
         return kDecimalFeetMode;
     return kDecimalInchMode;
 }
 
 // The bound as the field writes it: on the grid when it lies on it, else the
 // grid length just inside it; in full where the field writes no such length.
-std::string WrittenBound(double Bound, bool Lower, const FieldFormat& Format) {
-    const std::int32_t roundTo = std::max<std::int32_t>(Format.RoundTo, 1);
-    const double steps = Bound * roundTo;
+std::string WrittenBound(double bound, bool lower, const FieldFormat& format) {
+    const std::int32_t roundTo = std::max<std::int32_t>(format.RoundTo, 1);
+    const double steps = bound * roundTo;
     const double nearest = std::round(steps);
     const double onGrid = std::fabs(steps - nearest) <= kSameLength * roundTo ? nearest
-                          : Lower                                             ? std::ceil(steps)
+                          : lower                                             ? std::ceil(steps)
                                                                               : std::floor(steps);
     const std::optional<std::string> text = WriteLength(
-        onGrid / roundTo, WrittenMode(Format), roundTo, Format.DecimalSeparator, Format.ShowFeet);
-    return text ? *text : FullLengthText(Bound, Format.DecimalSeparator);
+        onGrid / roundTo, WrittenMode(format), roundTo, format.DecimalSeparator, format.ShowFeet);
+    return text ? *text : FullLengthText(bound, format.DecimalSeparator);
 }
 
 } // namespace
 
-Result<LengthLimits> WithMinimum(const LengthLimits& Limits, double Minimum) {
-    if (std::isnan(Minimum))
+Result<LengthLimits> WithMinimum(const LengthLimits& limits, double minimum) {
+    if (std::isnan(minimum))
         return Refusal{kMinimumNotANumberMessage};
-    return LengthLimits{Minimum, std::max(Limits.Maximum, Minimum)};
+    return LengthLimits{minimum, std::max(limits.Maximum, minimum)};
 }
 
-Result<LengthLimits> WithMaximum(const LengthLimits& Limits, double Maximum) {
-    if (std::isnan(Maximum))
+Result<LengthLimits> WithMaximum(const LengthLimits& limits, double maximum) {
+    if (std::isnan(maximum))
         return Refusal{kMaximumNotANumberMessage};
-    return LengthLimits{std::min(Limits.Minimum, Maximum), Maximum};
+    return LengthLimits{std::min(limits.Minimum, maximum), maximum};
 }
 
-void SetMinimum(LengthLimits& Limits, double Minimum) {
-    const Result<LengthLimits> limits = WithMinimum(Limits, Minimum);
+void SetMinimum(LengthLimits& bounds, double minimum) {
+    const Result<LengthLimits> limits = WithMinimum(bounds, minimum);
     if (!limits)
         throw ELorvanError(limits.RefusalMessage());
-    Limits = *limits;
+    bounds = *limits;
 }
 
-void SetMaximum(LengthLimits& Limits, double Maximum) {
-    const Result<LengthLimits> limits = WithMaximum(Limits, Maximum);
+void SetMaximum(LengthLimits& bounds, double maximum) {
+    const Result<LengthLimits> limits = WithMaximum(bounds, maximum);
     if (!limits)
         throw ELorvanError(limits.RefusalMessage());
-    Limits = *limits;
+    bounds = *limits;
 }
 
-std::optional<std::string> LimitsRefusal(double Inches, const LengthLimits& Limits,
-                                         const FieldFormat& Format) {
-    if (std::optional<std::string> refusal = DisplayRefusal(Inches, Format.RoundTo))
+std::optional<std::string> LimitsRefusal(double inches, const LengthLimits& limits,
+                                         const FieldFormat& format) {
+    if (std::optional<std::string> refusal = DisplayRefusal(inches, format.RoundTo))
         return refusal;
-    if (Inches < Limits.Minimum - kSameLength)
-        return "The length must be at least " + WrittenBound(Limits.Minimum, true, Format) + ".";
-    if (Inches > Limits.Maximum + kSameLength)
-        return "The length must be at most " + WrittenBound(Limits.Maximum, false, Format) + ".";
+    if (inches < limits.Minimum - kSameLength)
+        return "The length must be at least " + WrittenBound(limits.Minimum, true, format) + ".";
+    if (inches > limits.Maximum + kSameLength)
+        return "The length must be at most " + WrittenBound(limits.Maximum, false, format) + ".";
     return std::nullopt;
 }
 
-std::optional<std::string> LimitsRefusal(double Inches, const LengthLimits& Limits,
-                                         const FieldFormat& Format, char DecimalSeparator) {
-    FieldFormat written = Format;
-    written.DecimalSeparator = DecimalSeparator;
-    return LimitsRefusal(Inches, Limits, written);
+std::optional<std::string> LimitsRefusal(double inches, const LengthLimits& limits,
+                                         const FieldFormat& format, char decimalSeparator) {
+    FieldFormat written = format;
+    written.DecimalSeparator = decimalSeparator;
+    return LimitsRefusal(inches, limits, written);
 }
 
 } // namespace lengthedit

@@ -13,8 +13,8 @@ constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
 // Tenths of a millimetre per unit; an inch is 254 of them.
 constexpr std::uint64_t kTenthsPerInch = 254;
 
-std::uint64_t TenthsOfMillimetre(MetricUnit Unit) {
-    switch (Unit) {
+std::uint64_t TenthsOfMillimetre(MetricUnit unit) {
+    switch (unit) {
     case MetricUnit::Millimetre:
         return 10;
     case MetricUnit::Centimetre:
@@ -31,27 +31,27 @@ bool MultipliesWithin(std::uint64_t a, std::uint64_t b, std::uint64_t& product) 
 
 } // namespace
 
-std::optional<MetricUnit> MetricUnitOf(std::string_view Word) {
-    if (Word == "mm" || Word == "MM")
+std::optional<MetricUnit> MetricUnitOf(std::string_view word) {
+    if (word == "mm" || word == "MM")
         return MetricUnit::Millimetre;
-    if (Word == "cm" || Word == "CM")
+    if (word == "cm" || word == "CM")
         return MetricUnit::Centimetre;
-    if (Word == "m" || Word == "M")
+    if (word == "m" || word == "M")
         return MetricUnit::Metre;
     return std::nullopt;
 }
 
-WrittenNumber ReadWrittenDecimal(std::string_view WholeDigits, std::string_view FractionDigits) {
+WrittenNumber ReadWrittenDecimal(std::string_view wholeDigits, std::string_view fractionDigits) {
     // The digits with a point between them, for the nearest double.
     // Not a number when there are too many digits for the buffer or for a
     // double, so that whatever is worked out from it is refused.
     char text[512];
     WrittenNumber number{std::numeric_limits<double>::quiet_NaN()};
-    const std::size_t length = WholeDigits.size() + 1 + FractionDigits.size();
+    const std::size_t length = wholeDigits.size() + 1 + fractionDigits.size();
     if (length <= sizeof text) {
-        WholeDigits.copy(text, WholeDigits.size());
-        text[WholeDigits.size()] = '.';
-        FractionDigits.copy(text + WholeDigits.size() + 1, FractionDigits.size());
+        wholeDigits.copy(text, wholeDigits.size());
+        text[wholeDigits.size()] = '.';
+        fractionDigits.copy(text + wholeDigits.size() + 1, fractionDigits.size());
         double value = 0.0;
         if (std::from_chars(text, text + length, value).ec == std::errc())
             number.Value = value;
@@ -59,13 +59,13 @@ WrittenNumber ReadWrittenDecimal(std::string_view WholeDigits, std::string_view 
     std::uint64_t numerator = 0;
     std::uint64_t denominator = 1;
     bool exact = true;
-    for (const std::string_view digits : {WholeDigits, FractionDigits}) {
+    for (const std::string_view digits : {wholeDigits, fractionDigits}) {
         for (const char digit : digits) {
             exact = exact && MultipliesWithin(numerator, 10, numerator) &&
                     !__builtin_add_overflow(numerator, std::uint64_t(digit - '0'), &numerator);
         }
     }
-    for (std::size_t i = 0; exact && i < FractionDigits.size(); ++i)
+    for (std::size_t i = 0; exact && i < fractionDigits.size(); ++i)
         exact = MultipliesWithin(denominator, 10, denominator);
     if (exact) {
         number.Numerator = numerator;
@@ -75,20 +75,20 @@ WrittenNumber ReadWrittenDecimal(std::string_view WholeDigits, std::string_view 
     return number;
 }
 
-WrittenNumber VulgarNumber(std::size_t Index) {
+WrittenNumber VulgarNumber(std::size_t index) {
     constexpr std::uint64_t kEighths = 8;
-    const double value = kVulgarFractions[Index].Value;
+    const double value = kVulgarFractions[index].Value;
     return {value, static_cast<std::uint64_t>(value * kEighths), kEighths, true};
 }
 
-WrittenNumber WholeAndFraction(const WrittenNumber& Whole, const WrittenNumber& Fraction) {
-    WrittenNumber sum{Whole.Value + Fraction.Value};
+WrittenNumber WholeAndFraction(const WrittenNumber& whole, const WrittenNumber& fraction) {
+    WrittenNumber sum{whole.Value + fraction.Value};
     std::uint64_t scaled = 0;
     std::uint64_t part = 0;
-    sum.Exact = Whole.Exact && Fraction.Exact &&
-                MultipliesWithin(Whole.Numerator, Fraction.Denominator, scaled) &&
-                MultipliesWithin(Fraction.Numerator, Whole.Denominator, part) &&
-                MultipliesWithin(Whole.Denominator, Fraction.Denominator, sum.Denominator) &&
+    sum.Exact = whole.Exact && fraction.Exact &&
+                MultipliesWithin(whole.Numerator, fraction.Denominator, scaled) &&
+                MultipliesWithin(fraction.Numerator, whole.Denominator, part) &&
+                MultipliesWithin(whole.Denominator, fraction.Denominator, sum.Denominator) &&
                 !__builtin_add_overflow(scaled, part, &sum.Numerator);
     if (!sum.Exact) {
         sum.Numerator = 0;
@@ -97,12 +97,12 @@ WrittenNumber WholeAndFraction(const WrittenNumber& Whole, const WrittenNumber& 
     return sum;
 }
 
-double MetricInches(const WrittenNumber& Number, MetricUnit Unit) {
-    const std::uint64_t tenths = TenthsOfMillimetre(Unit);
-    if (Number.Exact) {
+double MetricInches(const WrittenNumber& number, MetricUnit unit) {
+    const std::uint64_t tenths = TenthsOfMillimetre(unit);
+    if (number.Exact) {
         // Numerator * tenths / (Denominator * 254), reduced before and after.
-        std::uint64_t top = Number.Numerator;
-        std::uint64_t bottom = Number.Denominator;
+        std::uint64_t top = number.Numerator;
+        std::uint64_t bottom = number.Denominator;
         const std::uint64_t common = std::gcd(top, bottom);
         if (common > 1) {
             top /= common;
@@ -119,7 +119,7 @@ double MetricInches(const WrittenNumber& Number, MetricUnit Unit) {
                 return static_cast<double>(top) / static_cast<double>(bottom);
         }
     }
-    return Number.Value * static_cast<double>(tenths) / static_cast<double>(kTenthsPerInch);
+    return number.Value * static_cast<double>(tenths) / static_cast<double>(kTenthsPerInch);
 }
 
 } // namespace lengthedit

@@ -75,7 +75,7 @@ enum class MetricUnit { Millimetre, Centimetre, Metre };
 
 // "mm", "cm" or "m", in lower case or in capitals ("MM"); nothing for any
 // other word, "Mm" among them (a megametre to the letter).
-std::optional<MetricUnit> MetricUnitOf(std::string_view Word);
+std::optional<MetricUnit> MetricUnitOf(std::string_view word);
 
 // A number as written, exactly: Numerator / Denominator, or not Exact when
 // its digits do not fit (then only the double Value stands for it).
@@ -86,23 +86,23 @@ struct WrittenNumber {
     bool Exact = false;
 };
 
-// The digits of a decimal, WholeDigits before the separator and
-// FractionDigits after it (either may be empty, not both), as a
+// The digits of a decimal, wholeDigits before the separator and
+// fractionDigits after it (either may be empty, not both), as a
 // WrittenNumber; Value is the double nearest to the decimal, or not a
 // number when the decimal lies beyond the doubles (hundreds of digits).
-WrittenNumber ReadWrittenDecimal(std::string_view WholeDigits, std::string_view FractionDigits);
+WrittenNumber ReadWrittenDecimal(std::string_view wholeDigits, std::string_view fractionDigits);
 
-// The vulgar fraction at Index of kVulgarFractions, in eighths.
-WrittenNumber VulgarNumber(std::size_t Index);
+// The vulgar fraction at index of kVulgarFractions, in eighths.
+WrittenNumber VulgarNumber(std::size_t index);
 
 // A whole number and the fraction written after it ("6 1/2"), exact where
 // the sum fits.
-WrittenNumber WholeAndFraction(const WrittenNumber& Whole, const WrittenNumber& Fraction);
+WrittenNumber WholeAndFraction(const WrittenNumber& whole, const WrittenNumber& fraction);
 
-// Number in Unit as inches, at 25.4 mm to the inch: the double nearest to
-// the exact quotient whenever Number is exact and the reduced fraction fits
+// number in unit as inches, at 25.4 mm to the inch: the double nearest to
+// the exact quotient whenever number is exact and the reduced fraction fits
 // a double's mantissa, so that 1676.4 mm, 167.64 cm and 1.6764 m are 66
 // inches to the bit.
-double MetricInches(const WrittenNumber& Number, MetricUnit Unit);
+double MetricInches(const WrittenNumber& number, MetricUnit unit);
 
 } // namespace lengthedit

@@ -9,12 +9,12 @@
 
 namespace lengthedit {
 
-// The length that the whole of Utf8Text writes, in inches; nothing when the
+// The length that the whole of utf8Text writes, in inches; nothing when the
 // text is not such a length. The text is UTF-8, as the clipboard gives it,
 // so that typographic marks count as well as the typewriter ones: the
 // primes and closing quotes for feet and inches, the minus sign, the en
 // dash, the fraction slash, non-breaking spaces and the vulgar fractions
-// from 1/8 to 7/8. Decimals take "." or DecimalSeparator, a Latin-1 byte whose UTF-8 form
+// from 1/8 to 7/8. Decimals take "." or decimalSeparator, a Latin-1 byte whose UTF-8 form
 // counts too ("66\u00B75" when it is 0xB7).
 //
 // A length is an optional sign, then feet, then inches, or just one of the
@@ -37,23 +37,23 @@ namespace lengthedit {
 // ("1 m 20 cm" is refused). It counts 25.4 mm to the inch, worked out from
 // the digits as written, so that each of those three is 66 inches exactly.
 //
-// A number without any mark is a length only when Bare names its unit (a
+// A number without any mark is a length only when bare names its unit (a
 // decimal mode of the field); otherwise it could be feet as well as inches.
 //
 // Texts that could mean two lengths are refused rather than guessed: a ","
-// between digits when "," is not DecimalSeparator ("1,000'", "66,5""), and,
-// when DecimalSeparator is not ".", a "." followed by exactly three digits
+// between digits when "," is not decimalSeparator ("1,000'", "66,5""), and,
+// when decimalSeparator is not ".", a "." followed by exactly three digits
 // ("1.000'" may group thousands).
 //
 // The result is exact for whole numbers and for fractions whose denominator
 // is a power of two.
 enum class BareNumbers { Refused, Inches, Feet };
-LENGTHEDIT_EXPORT std::optional<double> ReadLengthNotation(std::string_view Utf8Text,
-                                                           char DecimalSeparator = '.',
-                                                           BareNumbers Bare = BareNumbers::Refused);
+LENGTHEDIT_EXPORT std::optional<double> ReadLengthNotation(std::string_view utf8Text,
+                                                           char decimalSeparator = '.',
+                                                           BareNumbers bare = BareNumbers::Refused);
 
 // Whether a text that ReadLengthNotation reads as a length writes it in mm,
 // cm or m: its unit, the last thing in it, ends in "m".
-LENGTHEDIT_EXPORT bool WritesAMetricLength(std::string_view Utf8Text);
+LENGTHEDIT_EXPORT bool WritesAMetricLength(std::string_view utf8Text);
 
 } // namespace lengthedit

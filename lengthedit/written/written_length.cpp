@@ -21,11 +21,11 @@ namespace {
 // steps at 1/99 inch is exact in a double.
 constexpr double kFarBeyondTheField = 1.0e7;
 
-// Steps counts the length in 1/RoundTo inch. Without feet, all of the
+// steps counts the length in 1/roundTo inch. Without feet, all of the
 // inches are written as inches.
-std::string FeetAndInches(std::int64_t steps, std::int64_t round_to, bool show_feet) {
-    FeetInchParts parts = FeetInchPartsOfSteps(steps, round_to);
-    if (!show_feet) {
+std::string FeetAndInches(std::int64_t steps, std::int64_t roundTo, bool showFeet) {
+    FeetInchParts parts = FeetInchPartsOfSteps(steps, roundTo);
+    if (!showFeet) {
         parts.inches = parts.WholeInches();
         parts.feet = 0;
     }
@@ -52,93 +52,93 @@ std::string FeetAndInches(std::int64_t steps, std::int64_t round_to, bool show_f
     return text;
 }
 
-// The whole number of 1/RoundTo inch that Inches rounds to, whether or not
+// The whole number of 1/roundTo inch that inches rounds to, whether or not
 // the field holds it; nothing far beyond the field.
-std::optional<std::int64_t> StepsOf(double Inches, std::int32_t RoundTo) {
-    if (!std::isfinite(Inches) || RoundTo < 1 || std::fabs(Inches) >= kFarBeyondTheField)
+std::optional<std::int64_t> StepsOf(double inches, std::int32_t roundTo) {
+    if (!std::isfinite(inches) || roundTo < 1 || std::fabs(inches) >= kFarBeyondTheField)
         return std::nullopt;
-    const double rounded = RoundToSteps(Inches, RoundTo);
-    return std::llround(static_cast<long double>(rounded) * RoundTo);
+    const double rounded = RoundToSteps(inches, roundTo);
+    return std::llround(static_cast<long double>(rounded) * roundTo);
 }
 
-bool InsideTheField(std::int64_t steps, std::int32_t RoundTo) {
-    return steps > -kInchesAtTheBottom * RoundTo && steps < kInchesAtTheTop * RoundTo;
+bool InsideTheField(std::int64_t steps, std::int32_t roundTo) {
+    return steps > -kInchesAtTheBottom * roundTo && steps < kInchesAtTheTop * roundTo;
 }
 
-std::optional<std::int64_t> CellSteps(double Inches, std::int32_t RoundTo) {
-    const std::optional<std::int64_t> steps = StepsOf(Inches, RoundTo);
-    if (!steps || !InsideTheField(*steps, RoundTo))
+std::optional<std::int64_t> CellSteps(double inches, std::int32_t roundTo) {
+    const std::optional<std::int64_t> steps = StepsOf(inches, roundTo);
+    if (!steps || !InsideTheField(*steps, roundTo))
         return std::nullopt;
     return steps;
 }
 
-double LengthOfSteps(std::int64_t steps, std::int32_t RoundTo) {
+double LengthOfSteps(std::int64_t steps, std::int32_t roundTo) {
     // Both exact in a double, so the quotient is the double nearest the
     // length: the same for a length however it was reached.
-    return static_cast<double>(steps) / static_cast<double>(RoundTo);
+    return static_cast<double>(steps) / static_cast<double>(roundTo);
 }
 
-std::string WithSeparator(std::string text, char DecimalSeparator) {
+std::string WithSeparator(std::string text, char decimalSeparator) {
     for (char& c : text)
         if (c == '.')
-            c = DecimalSeparator;
+            c = decimalSeparator;
     return text;
 }
 
-std::string GridName(std::int32_t RoundTo) {
-    if (RoundTo == 1)
+std::string GridName(std::int32_t roundTo) {
+    if (roundTo == 1)
         return "inch";
     std::string name = "1/";
-    AppendPadded(name, RoundTo, 0);
+    AppendPadded(name, roundTo, 0);
     return name + " inch";
 }
 
 } // namespace
 
-std::optional<double> CellLength(double Inches, std::int32_t RoundTo) {
-    const std::optional<std::int64_t> steps = CellSteps(Inches, RoundTo);
+std::optional<double> CellLength(double inches, std::int32_t roundTo) {
+    const std::optional<std::int64_t> steps = CellSteps(inches, roundTo);
     if (!steps)
         return std::nullopt;
-    return LengthOfSteps(*steps, RoundTo);
+    return LengthOfSteps(*steps, roundTo);
 }
 
-std::optional<std::string> WriteLength(double DecInch, std::int32_t Mode, std::int32_t RoundTo,
-                                       char DecimalSeparator, bool ShowFeet) {
-    const std::optional<std::int64_t> steps = CellSteps(DecInch, RoundTo);
+std::optional<std::string> WriteLength(double decInch, std::int32_t mode, std::int32_t roundTo,
+                                       char decimalSeparator, bool showFeet) {
+    const std::optional<std::int64_t> steps = CellSteps(decInch, roundTo);
     if (!steps)
         return std::nullopt;
-    if (Mode == kFeetInchMode)
-        return FeetAndInches(*steps, RoundTo, ShowFeet);
-    const double inches = LengthOfSteps(*steps, RoundTo);
-    if (Mode == kDecimalFeetMode)
-        return DecimalEntryText(inches / 12.0, DecimalSeparator) + "'";
-    return DecimalEntryText(inches, DecimalSeparator) + '"';
+    if (mode == kFeetInchMode)
+        return FeetAndInches(*steps, roundTo, showFeet);
+    const double inches = LengthOfSteps(*steps, roundTo);
+    if (mode == kDecimalFeetMode)
+        return DecimalEntryText(inches / 12.0, decimalSeparator) + "'";
+    return DecimalEntryText(inches, decimalSeparator) + '"';
 }
 
-std::optional<double> ReadWrittenLength(std::string_view Utf8Text, std::int32_t RoundTo,
-                                        char DecimalSeparator) {
-    const std::optional<double> inches = ReadLengthNotation(Utf8Text, DecimalSeparator);
+std::optional<double> ReadWrittenLength(std::string_view utf8Text, std::int32_t roundTo,
+                                        char decimalSeparator) {
+    const std::optional<double> inches = ReadLengthNotation(utf8Text, decimalSeparator);
     if (!inches)
         return std::nullopt;
-    return CellLength(*inches, RoundTo);
+    return CellLength(*inches, roundTo);
 }
 
-std::optional<double> ReadPlainNumber(std::string_view Text, char DecimalSeparator) {
+std::optional<double> ReadPlainNumber(std::string_view text, char decimalSeparator) {
     std::string number;
     std::size_t at = 0;
-    if (at < Text.size() && (Text[at] == '+' || Text[at] == '-')) {
-        if (Text[at] == '-')
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        if (text[at] == '-')
             number += '-';
         ++at;
     }
     bool digits = false;
     bool point = false;
-    for (; at < Text.size(); ++at) {
-        const char c = Text[at];
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (c >= '0' && c <= '9') {
             digits = true;
             number += c;
-        } else if ((c == '.' || c == DecimalSeparator) && !point) {
+        } else if ((c == '.' || c == decimalSeparator) && !point) {
             point = true;
             number += '.';
         } else {
@@ -158,44 +158,44 @@ std::optional<double> ReadPlainNumber(std::string_view Text, char DecimalSeparat
     return value;
 }
 
-std::string FullLengthText(double Inches, char DecimalSeparator) {
+std::string FullLengthText(double inches, char decimalSeparator) {
     char digits[400];
     const std::chars_format format =
-        std::fabs(Inches) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
-    char* end = std::to_chars(digits, digits + sizeof digits, Inches, format).ptr;
-    std::string text = WithSeparator(std::string(digits, end), DecimalSeparator);
-    if (std::isfinite(Inches))
+        std::fabs(inches) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    char* end = std::to_chars(digits, digits + sizeof digits, inches, format).ptr;
+    std::string text = WithSeparator(std::string(digits, end), decimalSeparator);
+    if (std::isfinite(inches))
         text += '"';
     return text;
 }
 
-std::string NoCellLengthMessage(double Inches, std::int32_t RoundTo, char DecimalSeparator) {
-    if (!std::isfinite(Inches))
-        return "The cell holds " + FullLengthText(Inches, DecimalSeparator) +
+std::string NoCellLengthMessage(double inches, std::int32_t roundTo, char decimalSeparator) {
+    if (!std::isfinite(inches))
+        return "The cell holds " + FullLengthText(inches, decimalSeparator) +
                ", which is not a finite length";
-    const bool above = Inches > 0.0;
+    const bool above = inches > 0.0;
     const std::string limit =
         above ? "a length must be less than 10000 feet" : "a length must be more than -1000 feet";
-    std::string message = "The cell holds " + FullLengthText(Inches, DecimalSeparator);
-    const bool insideItself = Inches > -static_cast<double>(kInchesAtTheBottom) &&
-                              Inches < static_cast<double>(kInchesAtTheTop);
+    std::string message = "The cell holds " + FullLengthText(inches, decimalSeparator);
+    const bool insideItself = inches > -static_cast<double>(kInchesAtTheBottom) &&
+                              inches < static_cast<double>(kInchesAtTheTop);
     // Only rounding can take a length inside the limits beyond them, and then
     // onto the limit itself, which lies on every grid.
     if (insideItself)
         message += std::string(", which is ") + (above ? "10000" : "-1000") +
-                   " feet to the nearest " + GridName(RoundTo);
+                   " feet to the nearest " + GridName(roundTo);
     return message + ": " + limit;
 }
 
-std::string NotALengthMessage(std::string_view Shown, bool Text) {
-    if (Shown.empty())
-        return Text ? "The cell holds an empty text, not a number of inches"
+std::string NotALengthMessage(std::string_view shown, bool text) {
+    if (shown.empty())
+        return text ? "The cell holds an empty text, not a number of inches"
                     : "The cell holds no length";
     std::string message = "The cell holds ";
-    if (Text)
-        message += "the text \"" + std::string(Shown) + "\"";
+    if (text)
+        message += "the text \"" + std::string(shown) + "\"";
     else
-        message += Shown;
+        message += shown;
     return message + ", which is not a number of inches";
 }
 

@@ -33,9 +33,9 @@ struct Reading {
     char Separator = '.';
 };
 
-void PrintTo(const Reading& R, std::ostream* Os) {
-    *Os << "'" << R.Text << "' in mode " << R.Mode << " at 1/" << R.RoundTo << " under '"
-        << R.Separator << "'";
+void PrintTo(const Reading& r, std::ostream* os) {
+    *os << "'" << r.Text << "' in mode " << r.Mode << " at 1/" << r.RoundTo << " under '"
+        << r.Separator << "'";
 }
 
 class ReadsInAField : public testing::TestWithParam<Reading> {};
@@ -99,8 +99,8 @@ struct Millimetres {
     const char* Text;
 };
 
-void PrintTo(const Millimetres& M, std::ostream* Os) {
-    *Os << M.Inches << "\" under '" << M.Separator << "'";
+void PrintTo(const Millimetres& m, std::ostream* os) {
+    *os << m.Inches << "\" under '" << m.Separator << "'";
 }
 
 class WritesMillimetres : public testing::TestWithParam<Millimetres> {};

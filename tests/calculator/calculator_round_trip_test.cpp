@@ -44,8 +44,8 @@ BareNumbers BareUnitOf(std::int32_t mode) {
 
 // Steps of 1/RoundTo near zero, around a foot, in the middle, and at both
 // ends of what the field shows.
-std::vector<std::int64_t> SampleSteps(std::int32_t round_to) {
-    const std::int64_t r = round_to;
+std::vector<std::int64_t> SampleSteps(std::int32_t roundTo) {
+    const std::int64_t r = roundTo;
     std::vector<std::int64_t> steps;
     for (std::int64_t k = -3 * r; k <= 3 * r; ++k)
         steps.push_back(k);

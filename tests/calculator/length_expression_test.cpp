@@ -33,9 +33,9 @@ struct Worked {
     BareNumbers Bare = kInches;
 };
 
-void PrintTo(const Worked& W, std::ostream* Os) {
-    *Os << "'" << W.Text << "' under '" << W.Separator << "'"
-        << (W.Bare == kFeet ? " in feet" : "");
+void PrintTo(const Worked& w, std::ostream* os) {
+    *os << "'" << w.Text << "' under '" << w.Separator << "'"
+        << (w.Bare == kFeet ? " in feet" : "");
 }
 
 class WorksOut : public testing::TestWithParam<Worked> {};
@@ -117,8 +117,8 @@ struct Refused {
     BareNumbers Bare = kInches;
 };
 
-void PrintTo(const Refused& R, std::ostream* Os) {
-    *Os << "'" << R.Text << "' under '" << R.Separator << "'";
+void PrintTo(const Refused& r, std::ostream* os) {
+    *os << "'" << r.Text << "' under '" << r.Separator << "'";
 }
 
 class IsRefused : public testing::TestWithParam<Refused> {};
@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"99999999999999999999\"", "too large"},
         Refused{"-99999999999999999999' / 0.5", "too large"}));
 
-std::string Nested(int Depth, const std::string& Inside) {
-    return std::string(static_cast<std::size_t>(Depth), '(') + Inside +
-           std::string(static_cast<std::size_t>(Depth), ')');
+std::string Nested(int depth, const std::string& inside) {
+    return std::string(static_cast<std::size_t>(depth), '(') + inside +
+           std::string(static_cast<std::size_t>(depth), ')');
 }
 
 TEST(EvaluateLengthExpression, RefusesNestingBeyondItsDepthBeforeWorkingOut) {
@@ -225,15 +225,15 @@ TEST(EvaluateLengthExpression, RefusesATextBeyondItsLengthUnread) {
 // that reader under those choices.
 class ReadsAsAPaste : public testing::TestWithParam<const char*> {};
 
-std::uint64_t BitsOf(double Value) {
-    return std::bit_cast<std::uint64_t>(Value);
+std::uint64_t BitsOf(double value) {
+    return std::bit_cast<std::uint64_t>(value);
 }
 
-// The tokens of Text under Options, each as its kind, the blank before it
+// The tokens of text under options, each as its kind, the blank before it
 // and the bits of its number; the refusal when it makes none.
-std::string TokensOf(const char* Text, const reading::Options& Options) {
+std::string TokensOf(const char* text, const reading::Options& options) {
     reading::TokenList Tokens;
-    if (const std::optional<std::string> Refused = reading::Tokenize(Text, Options, Tokens))
+    if (const std::optional<std::string> Refused = reading::Tokenize(text, options, Tokens))
         return "refused: " + *Refused;
     std::string Listed;
     for (std::size_t I = 0; I < Tokens.Count; ++I) {
