@@ -8,6 +8,10 @@ goes first alternating, each timed on the thread's CPU clock; the ratio is
 the median of the repetitions' ratios.
 
     PYTHONPATH=build-bench/python QT_QPA_PLATFORM=offscreen /usr/bin/python3 bench/python_typing.py [REPETITIONS]
+
+With --only ours (or peer) before the repetitions it types into that one
+alone and prints nothing, for timing whole processes from outside
+(/usr/bin/time -v), import and start-up included.
 """
 import statistics
 import sys
@@ -54,13 +58,31 @@ def type_into(field, lengths, read):
     return time.thread_time_ns() - start
 
 
-def main(argv):
-    repetitions = int(argv[1]) if len(argv) > 1 else 15
-    app = QApplication.instance() or QApplication(argv[:1])
-    lengths = typed_lengths()
-    ours = lengthedit.TMaskLorvan()
+def peer_field():
     peer = QLineEdit()
     peer.setInputMask("#000 - 00 00/00; ")
+    return peer
+
+
+def only(which, repetitions):
+    field = lengthedit.TMaskLorvan() if which == "ours" else peer_field()
+    window = window_with(field)
+    read = field.DecInch if which == "ours" else field.text
+    lengths = typed_lengths()
+    for _ in range(repetitions):
+        type_into(field, lengths, read)
+    window.close()
+    return 0
+
+
+def main(argv):
+    app = QApplication.instance() or QApplication(argv[:1])
+    if len(argv) > 2 and argv[1] == "--only" and argv[2] in ("ours", "peer"):
+        return only(argv[2], int(argv[3]) if len(argv) > 3 else 1)
+    repetitions = int(argv[1]) if len(argv) > 1 else 15
+    lengths = typed_lengths()
+    ours = lengthedit.TMaskLorvan()
+    peer = peer_field()
     windows = [window_with(ours), window_with(peer)]
 
     # Ours takes in every length it is typed, or the figure means nothing.

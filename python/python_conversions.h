@@ -43,8 +43,7 @@ inline PyObject* FloatOrNone(const std::optional<double>& value) {
 inline PyObject* TextOrNone(const std::optional<std::string>& utf8Text) {
     if (!utf8Text)
         Py_RETURN_NONE;
-    return PyUnicode_FromStringAndSize(utf8Text->data(),
-                                       static_cast<Py_ssize_t>(utf8Text->size()));
+    return PyUnicode_FromStringAndSize(utf8Text->data(), static_cast<Py_ssize_t>(utf8Text->size()));
 }
 
 // The separator of decimals a reader or writer takes: one Latin-1
