@@ -211,3 +211,31 @@ def test_up_steps_the_inch_under_the_cursor(window):
     w.field.setCursorPosition(TEMPLATE_66_5.index("6"))
     QTest.keyClick(w.field, Qt.Key.Key_Up)
     assert w.field.DecInch() == 67.5
+
+
+class CountingLorvan(TMaskLorvan):
+    """A Python subclass whose key handler goes on to the control's own."""
+
+    def __init__(self, parent=None):
+        super().__init__(parent)
+        self.presses = 0
+
+    def keyPressEvent(self, event):
+        self.presses += 1
+        super().keyPressEvent(event)
+
+
+def test_a_python_subclass_types_and_steps_through_the_control(window):
+    w = window()
+    field = CountingLorvan(w)
+    w.layout().addWidget(field)
+    field.setFocus()
+    QApplication.processEvents()
+    QTest.keyClicks(field, "5 6 1/2")
+    assert field.presses == len("5 6 1/2")
+    assert field.DecInch() == 66.5
+    QTest.keyClick(field, Qt.Key.Key_Tab)
+    field.setFocus()
+    field.setCursorPosition(TEMPLATE_66_5.index("6"))
+    QTest.keyClick(field, Qt.Key.Key_Down)
+    assert field.DecInch() == 65.5
