@@ -25,8 +25,13 @@ foreach(header IN LISTS LENGTHEDIT_PUBLIC_HEADERS)
     list(APPEND LENGTHEDIT_DOCS_HEADERS ${PROJECT_SOURCE_DIR}/${header})
 endforeach()
 
-find_program(LENGTHEDIT_QHELPGENERATOR qhelpgenerator
-    HINTS /usr/lib/qt6/libexec ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS})
+# Qt keeps it beside moc, off the PATH.
+set(qt_libexec)
+if(TARGET Qt6::moc)
+    get_target_property(qt_moc Qt6::moc LOCATION)
+    get_filename_component(qt_libexec ${qt_moc} DIRECTORY)
+endif()
+find_program(LENGTHEDIT_QHELPGENERATOR qhelpgenerator HINTS ${qt_libexec})
 
 # Writes a Doxyfile from docs/api/Doxyfile.in: `input` read, the output
 # under `output`, a Qt help file when `qch` is YES.
