@@ -18,18 +18,18 @@
 
 namespace lengthedit {
 
-// DecimalText with platform::DecimalSeparator().
+/// DecimalText with platform::DecimalSeparator().
 LENGTHEDIT_EXPORT std::string DecimalText(long double value);
 
-// ParseDecimal with platform::DecimalSeparator(): throws platform::EConvertError
-// for a text that is no number, platform::EOverflow beyond the largest double.
+/// ParseDecimal with platform::DecimalSeparator(): throws platform::EConvertError
+/// for a text that is no number, platform::EOverflow beyond the largest double.
 LENGTHEDIT_EXPORT double ParseDecimal(std::string_view text);
 
-// FormatFeetAndInches with platform::DecimalSeparator().
+/// FormatFeetAndInches with platform::DecimalSeparator().
 LENGTHEDIT_EXPORT std::string FormatFeetAndInches(double decInch, std::int32_t roundTo,
                                                   bool inpLorvan);
 
-// LongestDecimalTexts with platform::DecimalSeparator().
+/// LongestDecimalTexts with platform::DecimalSeparator().
 LENGTHEDIT_EXPORT std::vector<std::string> LongestDecimalTexts();
 
 } // namespace lengthedit

@@ -9,10 +9,10 @@
 
 namespace lengthedit {
 
-// 15 significant digits (from 18 rounded to nearest, then half up), trailing
-// zeros dropped; positional from 0.0001 to below 1E15, otherwise exponent form
-// such as "1.5E20" or "1E-5"; "NAN", "INF", "-INF"; "0" for either zero.
-// decimalSeparator in place of the point; no thousands separators.
+/// 15 significant digits (from 18 rounded to nearest, then half up), trailing
+/// zeros dropped; positional from 0.0001 to below 1E15, otherwise exponent form
+/// such as "1.5E20" or "1E-5"; "NAN", "INF", "-INF"; "0" for either zero.
+/// decimalSeparator in place of the point; no thousands separators.
 LENGTHEDIT_EXPORT std::string DecimalText(long double value, char decimalSeparator);
 
 } // namespace lengthedit

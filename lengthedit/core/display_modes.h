@@ -5,6 +5,7 @@
 
 namespace lengthedit {
 
+/// The display modes, by the ints the field's Mode takes.
 enum DisplayMode : std::int32_t {
     kFeetInchMode = 0,
     kDecimalInchMode = 1,
