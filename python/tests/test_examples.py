@@ -1,9 +1,10 @@
 """The Python examples: the area form typed into, and the cut-list reader
 on lists written as the cut list saves them."""
-import importlib.util
+import importlib.machinery
 import os
 import subprocess
 import sys
+import types
 
 import pytest
 from PyQt6.QtCore import Qt
@@ -18,9 +19,11 @@ EXAMPLES = os.path.join(os.environ.get("LENGTHEDIT_SOURCE_DIR",
 
 
 def load(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(EXAMPLES, name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    # The example is loaded from its file, as the program that runs it would.
+    path = os.path.join(EXAMPLES, name + ".py")
+    module = types.ModuleType(name)
+    module.__file__ = path
+    importlib.machinery.SourceFileLoader(name, path).exec_module(module)
     return module
 
 
