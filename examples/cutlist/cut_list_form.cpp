@@ -134,6 +134,10 @@ void TfrmCutList::CreateActions() {
                        tr("Save the cut list in another file"), [this] { SaveAs(); });
     actClose =
         action(tr("&Close"), {QKeySequence::Close}, tr("Close the cut list"), [this] { close(); });
+    actPrint = action(tr("&Print..."), {QKeySequence::Print}, tr("Print the cut list (Ctrl+P)"),
+                      [this] { PrintPreview(); });
+    actExportPdf = action(tr("&Export PDF..."), {}, tr("Write the printed cut list to a PDF file"),
+                          [this] { ExportPdfChosen(); });
 
     actUndo = action(tr("&Undo"), {QKeySequence::Undo}, tr("Undo the last change (Ctrl+Z)"),
                      [this] { Undo(); });
@@ -172,6 +176,9 @@ void TfrmCutList::CreateMenusAndTools() {
     file->addAction(actOpen);
     file->addAction(actSave);
     file->addAction(actSaveAs);
+    file->addSeparator();
+    file->addAction(actPrint);
+    file->addAction(actExportPdf);
     file->addSeparator();
     file->addAction(actClose);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));

@@ -4,10 +4,14 @@
 // is opened from and saved to a comma-separated file (cut_list_file.h).
 #pragma once
 
+#include "cut_list_printout.h"
 #include "piece_model.h"
 
 #include <QMainWindow>
 #include <QUndoStack>
+
+#include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -46,6 +50,19 @@ public:
     // The file the list was opened from or saved to; empty for a new list.
     QString FilePath() const { return FPath; }
 
+    // File > Print and Export PDF (cut_list_form_print.cpp). The list as it
+    // is printed: the pieces in the table's order, each cell as the table
+    // writes it, the totals, the list's name as the title calls it and
+    // today's date.
+    cutlist::PrintedList Printout() const;
+    // Writes the printout as a PDF in full or not at all, on Letter or A4 as
+    // the locale measures; a failure is told in a message box, a success in
+    // the status bar.
+    bool ExportPdf(const QString& path);
+    // The pages printed after the list (a cutting plan), asked for at each
+    // print and export; none while it is empty.
+    std::function<std::vector<cutlist::PagePainter>()> extraPrintedPages;
+
     QUndoStack* undoStack;
     QTableView* gridPieces;
     QAction* actNew;
@@ -53,6 +70,8 @@ public:
     QAction* actSave;
     QAction* actSaveAs;
     QAction* actClose;
+    QAction* actPrint;
+    QAction* actExportPdf;
     QAction* actUndo;
     QAction* actRedo;
     QAction* actAddPiece;
@@ -82,6 +101,8 @@ private:
     bool Save();
     bool SaveAs();
     void OpenChosen();
+    void PrintPreview();
+    void ExportPdfChosen();
 
     // A new piece after the current one, its name being edited.
     void AddPieceHere();
