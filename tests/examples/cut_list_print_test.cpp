@@ -45,10 +45,12 @@ struct RunningCutList {
     QString Row(int row) const {
         const QAbstractItemModel* shown = form->gridPieces->model();
         auto cell = [&](int column) { return shown->index(row, column).data(Qt::EditRole); };
-        return QStringList{cell(TfrmCutList::kName).toString(),
-                           *form->widths->WrittenLength(cell(TfrmCutList::kWidth)),
-                           *form->lengths->WrittenLength(cell(TfrmCutList::kLength)),
-                           cell(TfrmCutList::kQuantity).toString()}
+        return QStringList{
+            cell(TfrmCutList::kName).toString(),
+            *form->widths->WrittenLength(cell(TfrmCutList::kWidth)),
+            *form->lengths->WrittenLength(cell(TfrmCutList::kLength)),
+            // In the locale's digits, as the table writes it.
+            form->gridPieces->locale().toString(cell(TfrmCutList::kQuantity).toInt())}
             .join(' ');
     }
     int Rows() const { return form->gridPieces->model()->rowCount(); }
@@ -90,10 +92,32 @@ private:
     QString FTitle;
 };
 
-// Today as the printout writes it; either day when the test runs over midnight.
+// Without the marks that set the direction of a run of text.
+QString Plain(const QString& text) {
+    QString plain = text.normalized(QString::NormalizationForm_KC);
+    plain.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return plain;
+}
+
+// The date as the printout writes it, in the locale's words and digits.
+// pdftotext gives right-to-left text in the order it was laid out and in
+// the letters' presentation forms: there each word is looked for.
+bool HasDate(const QString& text, const QLocale& locale, const QDate& date) {
+    const QString written = locale.toString(date, QLocale::LongFormat);
+    if (text.contains(written))
+        return true;
+    if (locale.textDirection() != Qt::RightToLeft)
+        return false;
+    const QString plain = Plain(text);
+    for (const QString& word : Plain(written).split(' ', Qt::SkipEmptyParts))
+        if (!plain.contains(word))
+            return false;
+    return true;
+}
+
+// Today; either day when the test runs over midnight.
 bool HasToday(const QString& text, const QLocale& locale, const QDate& before) {
-    return text.contains(locale.toString(before, QLocale::LongFormat)) ||
-           text.contains(locale.toString(QDate::currentDate(), QLocale::LongFormat));
+    return HasDate(text, locale, before) || HasDate(text, locale, QDate::currentDate());
 }
 
 } // namespace
@@ -134,7 +158,8 @@ private slots:
         qsizetype previous = lines.indexOf("Name Width Length Quantity");
         QVERIFY2(previous >= 0, qPrintable(pages[0]));
         QCOMPARE(list.Rows(), 4);
-        QCOMPARE(list.Row(0), QString("Side 11 1/4\" 6' 0\" 2"));
+        QCOMPARE(list.Row(0),
+                 QString("Side 11 1/4\" 6' 0\" %1").arg(list.form->locale().toString(2)));
         QVERIFY(list.Row(1).startsWith("Back "));
         for (int row = 0; row < list.Rows(); ++row) {
             const qsizetype at = lines.indexOf(list.Row(row));
@@ -149,7 +174,7 @@ private slots:
         // A list never saved is named as its window's title names it.
         QVERIFY(list.form->windowTitle().startsWith("Untitled"));
         QVERIFY(pages[0].contains("Untitled - Cut list"));
-        QVERIFY(HasToday(pages[0], list.form->locale(), today));
+        QVERIFY2(HasToday(pages[0], list.form->locale(), today), qPrintable(pages[0]));
         QVERIFY(lines.contains("Page 1 of 1"));
     }
 
@@ -165,7 +190,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QVERIFY2(pages[0].contains("bookcase.csv - Cut list"), qPrintable(pages[0]));
         QVERIFY(!pages[0].contains("Untitled"));
-        QVERIFY(HasToday(pages[0], list.form->locale(), today));
+        QVERIFY2(HasToday(pages[0], list.form->locale(), today), qPrintable(pages[0]));
         // Exporting saves nothing and changes nothing.
         QVERIFY(list.form->undoStack->isClean());
         QVERIFY(boxes.Boxes().isEmpty());
