@@ -11,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTableView;
 class TLorvanDelegate;
 
@@ -58,6 +59,17 @@ public:
     QAction* actAddPiece;
     QAction* actRemovePiece;
     QAction* actClearCells;
+    // The Edit menu's clipboard actions and Select All, also the table's
+    // context menu (cut_list_edit.cpp); File's Quit and recent files, View's
+    // Unsorted (cut_list_window.cpp).
+    QAction* actCut;
+    QAction* actCopy;
+    QAction* actPaste;
+    QAction* actSelectAll;
+    QAction* actQuit;
+    QAction* actUnsorted;
+    QMenu* mnuRecent;
+    QMenu* mnuContext;
     QLabel* lblArea;
     QLabel* lblLength;
     TLorvanDelegate* widths;
@@ -72,6 +84,30 @@ protected:
 private:
     void CreateActions();
     void CreateMenusAndTools();
+    void CreateEditActions();
+    void CreateWindowActions();
+    // Icons, columns, the status bar's messages and the recent files, once
+    // the menus and the table are there.
+    void FinishWindow();
+    void FitColumns();
+    void UpdateRecentMenu();
+    void OpenRecent(const QString& path);
+    void RememberFile(const QString& path);
+    // Tells why something was refused in the status bar, for a while.
+    void TellRefusal(const QString& message);
+    void TellDone(const QString& message);
+    QString BoxTitle() const;
+
+    // Ctrl+V: rows of pieces on the Name column (one cell there is the
+    // name), on an empty row or on no row; else the cells' own paste, as one
+    // step.
+    enum class PasteKind { Rows, Name, Cells, RowsMisplaced };
+    PasteKind PasteKindHere() const;
+    void PasteRows();
+    void PasteHere();
+    void CopyCells();
+    void CutCells();
+    void ShowContextMenu(const QPoint& position);
     // An open editor's entry goes into its cell, the editor closing; false
     // when a length editor's entry is refused (it stays open, said once).
     bool TakeInEditors();
