@@ -95,8 +95,9 @@ TfrmCutList::PasteKind TfrmCutList::PasteKindHere() const {
         return grid.size() == 1 && grid.front().size() == 1 ? PasteKind::Name : PasteKind::Rows;
     // Rows of four cells go nowhere among the sizes and quantities (a grid
     // of lengths from a width has three columns at most).
-    const bool rows = std::all_of(grid.begin(), grid.end(),
-                                  [](const auto& row) { return row.size() == TPieceModel::kColumns; });
+    const bool rows = std::all_of(grid.begin(), grid.end(), [](const auto& row) {
+        return row.size() == TPieceModel::kColumns;
+    });
     if (!rows)
         return PasteKind::Cells;
     const int row = SourceIndex(current).row();

@@ -38,7 +38,11 @@ constexpr double kLongestInches = 12.0 * 9999 + 11 + 15.0 / 16;
 
 void TfrmCutList::CreateWindowActions() {
     actQuit = new QAction(tr("&Quit"), this);
-    actQuit->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q as well, where the desktop's keys have no Quit.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys.push_back(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actQuit->setShortcuts(quitKeys);
     actQuit->setToolTip(tr("Quit the program (Ctrl+Q)"));
     // As closing the window: unsaved changes are asked about first.
     connect(actQuit, &QAction::triggered, this, [this] { close(); });
@@ -83,10 +87,10 @@ void TfrmCutList::FitColumns() {
     header->setSectionResizeMode(kName, QHeaderView::Stretch);
     // The sizes as wide as the longest a cell writes, the quantity as its
     // editor with 9999 in it; neither less than its header.
-    const int margins = 2 * (gridPieces->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                               gridPieces) +
-                             1) +
-                        gridPieces->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
+    const int margins =
+        2 * (gridPieces->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, gridPieces) +
+             1) +
+        gridPieces->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
     const int sizes = gridPieces->fontMetrics().horizontalAdvance(
                           widths->WrittenLength(kLongestInches).value_or("9999' 11 15/16\"")) +
                       margins;
@@ -97,8 +101,8 @@ void TfrmCutList::FitColumns() {
     most.setValue(cutlist::kMostPieces);
     most.setFrame(false);
     header->setSectionResizeMode(kQuantity, QHeaderView::Fixed);
-    gridPieces->setColumnWidth(kQuantity,
-                               std::max(most.sizeHint().width(), header->sectionSizeHint(kQuantity)));
+    gridPieces->setColumnWidth(
+        kQuantity, std::max(most.sizeHint().width(), header->sectionSizeHint(kQuantity)));
 }
 
 void TfrmCutList::UpdateRecentMenu() {

@@ -83,8 +83,8 @@ PieceRowsReading ReadPieceRows(std::string_view utf8Text, std::int32_t roundTo,
         if (at == 0 && IsHeader(grid[at]))
             continue;
         ListedPiece piece;
-        if ((reading.refusal = ReadRow(grid[at], static_cast<int>(at) + 1, roundTo,
-                                       decimalSeparator, piece))) {
+        if ((reading.refusal =
+                 ReadRow(grid[at], static_cast<int>(at) + 1, roundTo, decimalSeparator, piece))) {
             reading.pieces.clear();
             return reading;
         }

@@ -60,14 +60,14 @@ void TTotalsBar::Place() {
     const QSize right = FRight->sizeHint();
     const QRect room = rect();
     if (OneLine(room.width())) {
-        FLeft->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
-                                               left, room));
-        FRight->setGeometry(QStyle::alignedRect(
-            layoutDirection(), Qt::AlignRight | Qt::AlignVCenter, right, room));
+        FLeft->setGeometry(
+            QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, left, room));
+        FRight->setGeometry(
+            QStyle::alignedRect(layoutDirection(), Qt::AlignRight | Qt::AlignVCenter, right, room));
     } else {
-        FLeft->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignTop,
-                                               left, room));
-        FRight->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignBottom,
-                                                right, room));
+        FLeft->setGeometry(
+            QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignTop, left, room));
+        FRight->setGeometry(
+            QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignBottom, right, room));
     }
 }

@@ -244,13 +244,16 @@ private slots:
     void refusedCellPastesSayWhy_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no length") << "a foot" << "\"a foot\" does not read as a length.";
-        QTest::newRow("zero") << "0\"" << "The length must be at least 1/16\".";
+        QTest::newRow("no length") << "a foot"
+                                   << "\"a foot\" does not read as a length.";
+        QTest::newRow("zero") << "0\""
+                              << "The length must be at least 1/16\".";
         QTest::newRow("grid") << "1'\t2'\n3'\tlong"
                               << "Pasted row 2, column 2: \"long\" does not read as a length.";
         QTest::newRow("past the lengths")
-            << "1'\t2'\t3'" << "Pasted row 1, column 3: There is no length cell there to paste "
-                               "into.";
+            << "1'\t2'\t3'"
+            << "Pasted row 1, column 3: There is no length cell there to paste "
+               "into.";
     }
     void refusedCellPastesSayWhy() {
         QFETCH(QString, text);

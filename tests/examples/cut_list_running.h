@@ -22,8 +22,15 @@
 
 #include <memory>
 
+// Where StartAsTheProgram keeps the settings.
+inline QString& SettingsFolder() {
+    static QString folder;
+    return folder;
+}
+
 // Named as main names the program; settings in `folder`, not the user's.
 inline void StartAsTheProgram(const QTemporaryDir& folder) {
+    SettingsFolder() = folder.path();
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::NativeFormat);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());

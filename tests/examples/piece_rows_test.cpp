@@ -15,9 +15,10 @@ constexpr int kSixteenths = 16;
 TEST(PieceRows, ReadsRowsEndingInLfOrCrLf) {
     const std::vector<ListedPiece> expected = {{"Side", 11.25, 72.0, 2},
                                                {"Shelf, upper", 11.25, 34.5, 4}};
-    for (const char* text : {"Side\t11 1/4\"\t6' 0\"\t2\nShelf, upper\t11.25\"\t2' 10 1/2\"\t4",
-                             "Side\t11 1/4\"\t6'\t2\r\nShelf, upper\t11 1/4\"\t34.5\"\t4\r\n",
-                             "Side\t11 1/4\"\t72\"\t2\nShelf, upper\t0' 11 1/4\"\t2' 10.5\"\t4\n"}) {
+    for (const char* text :
+         {"Side\t11 1/4\"\t6' 0\"\t2\nShelf, upper\t11.25\"\t2' 10 1/2\"\t4",
+          "Side\t11 1/4\"\t6'\t2\r\nShelf, upper\t11 1/4\"\t34.5\"\t4\r\n",
+          "Side\t11 1/4\"\t72\"\t2\nShelf, upper\t0' 11 1/4\"\t2' 10.5\"\t4\n"}) {
         const cutlist::PieceRowsReading reading = ReadPieceRows(text, kSixteenths, '.');
         EXPECT_FALSE(reading.refusal) << text << ": " << reading.refusal->Text();
         EXPECT_EQ(expected, reading.pieces) << text;
@@ -25,9 +26,8 @@ TEST(PieceRows, ReadsRowsEndingInLfOrCrLf) {
 }
 
 TEST(PieceRows, EmptyCellsAreEmptyFieldsAndTheHeaderIsPassedOver) {
-    const cutlist::PieceRowsReading reading =
-        ReadPieceRows("Name\tWidth\tLength\tQuantity\nPiece 1\t\t\t1\n\t1/16\"\t\t\n", kSixteenths,
-                      '.');
+    const cutlist::PieceRowsReading reading = ReadPieceRows(
+        "Name\tWidth\tLength\tQuantity\nPiece 1\t\t\t1\n\t1/16\"\t\t\n", kSixteenths, '.');
     ASSERT_FALSE(reading.refusal);
     const std::vector<ListedPiece> expected = {{"Piece 1", std::nullopt, std::nullopt, 1},
                                                {"", 0.0625, std::nullopt, std::nullopt}};
@@ -45,7 +45,8 @@ TEST(PieceRows, SizesAreRoundedAsACellRoundsThem) {
 
 TEST(PieceRows, TheDecimalSeparatorIsTheOneGiven) {
     // A comma here, as a user's separator may be.
-    const cutlist::PieceRowsReading reading = ReadPieceRows("Top\t11,25\"\t3'\t1", kSixteenths, ',');
+    const cutlist::PieceRowsReading reading =
+        ReadPieceRows("Top\t11,25\"\t3'\t1", kSixteenths, ',');
     ASSERT_FALSE(reading.refusal);
     EXPECT_EQ(11.25, reading.pieces.at(0).widthInches);
 }
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Row 1, Width: \"wide\" does not read as a length."},
         RefusedRows{"length_zero", "Side\t1'\t2'\t1\r\nTop\t1'\t0\"\t1\r\n",
                     "Row 2, Length: Length must be more than 0\"."},
-        RefusedRows{"width_negative", "Side\t-1'\t2'\t1", "Row 1, Width: Width must be more than 0\"."},
+        RefusedRows{"width_negative", "Side\t-1'\t2'\t1",
+                    "Row 1, Width: Width must be more than 0\"."},
         RefusedRows{"quantity_fraction", "Side\t1'\t2'\t2.5",
                     "Row 1, Quantity: \"2.5\" is not a whole number from 0 to 9999."},
         RefusedRows{"quantity_too_many", "Side\t1'\t2'\t10000",
