@@ -78,7 +78,8 @@ public:
 protected:
     // Asks first about unsaved changes; a refused entry keeps the window.
     void closeEvent(QCloseEvent* event) override;
-    // A paste of cells is one step to undo.
+    // A paste of cells is one step to undo; rows of pieces pasted on a name
+    // are added as one (PasteKindHere).
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
