@@ -336,6 +336,8 @@ QWidget* TLorvanDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         TApplication::HandleException(std::current_exception());
         return nullptr;
     }
+    // Leaving the editor with its entry refused is told by the field itself.
+    connect(field, &TMaskLorvan::Refused, this, &TLorvanDelegate::Refused);
     field->SetCellCheck([this, cell = QPersistentModelIndex(index)](double inches) {
         return TakenLength(inches, cell);
     });
@@ -369,6 +371,7 @@ void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         // Only the view itself commits a refused entry, as it moves on and
         // closes the editor: say so once, and nothing is written.
         field->Dismiss();
+        TellRefusal(refusal);
         TApplication::HandleException(refusal);
         return;
     }
@@ -387,6 +390,7 @@ bool TLorvanDelegate::TakeInOpenEditor() {
         if (const std::exception_ptr refusal = editor->TakeIn()) {
             if (!editor->hasFocus())
                 editor->SetFocus();
+            TellRefusal(refusal);
             TApplication::HandleException(refusal);
             return false;
         }
@@ -394,6 +398,12 @@ bool TLorvanDelegate::TakeInOpenEditor() {
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     return true;
+}
+
+void TLorvanDelegate::TellRefusal(const std::exception_ptr& refusal) const {
+    if (const std::optional<QString> text = TApplication::ErrorText(refusal))
+        platform::widgets::GuardedCall(
+            [&] { emit const_cast<TLorvanDelegate*>(this)->Refused(*text); });
 }
 
 bool TLorvanDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -417,6 +427,7 @@ bool TLorvanDelegate::EditorEvent(TLorvanCellEditor* editor, QEvent* event) {
         } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                    key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             if (const std::exception_ptr refusal = editor->TakeIn()) {
+                TellRefusal(refusal);
                 TApplication::HandleException(refusal);
                 return true;
             }

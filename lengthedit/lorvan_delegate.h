@@ -11,6 +11,7 @@
 
 #include <QStyledItemDelegate>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -38,7 +39,7 @@ public:
     /// tabs, rows by line breaks) cell by cell rightwards and downwards from
     /// the top-left cell of the selection. All or nothing: any cell that is
     /// not there, hidden, read-only, of no length delegate, or that does not
-    /// take its text beeps and writes nothing. The keys are handled by a
+    /// take its text beeps and writes nothing (Refused says why). The keys are handled by a
     /// TLorvanTableClipboard the delegate makes and owns.
     ///@{
     explicit TLorvanDelegate(QObject* parent = nullptr);
@@ -110,6 +111,13 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+signals:
+    /// An entry of one of this delegate's editors was refused (on Return,
+    /// Tab, leaving the editor or TakeInOpenEditor), with the text of the box
+    /// that reports it; or a paste into its cells was refused, with why (the
+    /// paste only beeps). Nothing was written.
+    void Refused(const QString& message);
+
 protected:
     /// Refuses a length this table does not take by throwing
     /// lengthedit::ELorvanError with the message to show; the default takes
@@ -138,6 +146,8 @@ private:
     double TakenLength(double inches, const QModelIndex& index) const;
     /// Minimum and Maximum, then CheckLength, for a length on the grid.
     void CheckTaken(double inches, const QModelIndex& index) const;
+    /// Emits Refused with the text of `refusal`'s box; none for EAbort.
+    void TellRefusal(const std::exception_ptr& refusal) const;
 
     /// Behind a pointer, so that what the delegate holds may change without
     /// changing the size or the layout of this class.

@@ -3,7 +3,9 @@
 #include "lengthedit/core/lorvan_error.h"
 #include "lengthedit/lorvan_delegate.h"
 #include "lengthedit/table/cell_grid_text.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/guarded_call.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -30,6 +32,18 @@ QString ShownText(const QAbstractItemView& view, const QModelIndex& index) {
     if (const auto* styled = qobject_cast<const QStyledItemDelegate*>(delegate))
         return styled->displayText(shown, view.locale());
     return shown.toString();
+}
+
+// A paste refused: the bell, and why, told through the delegate it was for.
+void RefusePaste(const TLorvanDelegate* cells, bool grid, std::size_t row, std::size_t column,
+                 const QString& why) {
+    platform::widgets::Beep();
+    const QString message =
+        grid ? QStringLiteral("Pasted row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(why)
+             : why;
+    // The delegate's signal, emitted on its behalf: the paste is its own.
+    platform::widgets::GuardedCall(
+        [&] { emit const_cast<TLorvanDelegate*>(cells)->Refused(message); });
 }
 
 } // namespace
@@ -159,17 +173,23 @@ void TLorvanTableClipboard::PasteIntoCells() const {
             const bool open = lengths != nullptr && editing &&
                               (cell.flags() & Qt::ItemIsEditable) &&
                               FView->visualRect(cell).isValid();
-            const std::optional<double> inches =
-                open ? lengths->ReadLength(QString::fromStdString(grid[row][column]))
-                     : std::nullopt;
+            if (!open) {
+                RefusePaste(FCells, several, row, column,
+                            QStringLiteral("There is no length cell there to paste into."));
+                return;
+            }
+            const QString text = QString::fromStdString(grid[row][column]);
+            const std::optional<double> inches = lengths->ReadLength(text);
             if (!inches) {
-                platform::widgets::Beep();
+                RefusePaste(FCells, several, row, column,
+                            QStringLiteral("\"%1\" does not read as a length.").arg(text));
                 return;
             }
             try {
                 lengths->CheckTaken(*inches, cell);
             } catch (const lengthedit::ELorvanError&) {
-                platform::widgets::Beep();
+                RefusePaste(FCells, several, row, column,
+                            TApplication::ErrorText(std::current_exception()).value_or(QString()));
                 return;
             }
             writes.emplace_back(cell, *inches);
@@ -184,7 +204,8 @@ void TLorvanTableClipboard::PasteIntoCells() const {
             // A model that refuses a write gets back what it held.
             for (std::size_t written = 0; written < at; ++written)
                 model->setData(before[written].first, before[written].second, Qt::EditRole);
-            platform::widgets::Beep();
+            RefusePaste(FCells, false, 0, 0,
+                        QStringLiteral("The table did not take the pasted lengths."));
             return;
         }
     }

@@ -6,7 +6,8 @@
 /// of them (cells parted by tabs, rows by line breaks) cell by cell rightwards
 /// and downwards from the top-left cell of the selection. All or nothing: any
 /// cell that is not there, hidden, read-only, of no length delegate, or that
-/// does not take its text beeps and writes nothing.
+/// does not take its text beeps and writes nothing, and the delegate's
+/// Refused says which cell of the paste and why.
 ///
 /// A TLorvanDelegate constructed with a view as parent makes one and owns it.
 #pragma once

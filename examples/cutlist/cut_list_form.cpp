@@ -2,8 +2,10 @@
 
 #include "cut_list_file.h"
 #include "cut_list_totals.h"
+#include "pieces_shown.h"
 #include "quantity_delegate.h"
 #include "size_delegate.h"
+#include "totals_bar.h"
 
 #include "lengthedit/core/lorvan_error.h"
 #include "platform/regional_settings.h"
@@ -14,7 +16,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,7 +65,7 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     FPieces.setHorizontalHeaderLabels({tr("Name"), tr("Width"), tr("Length"), tr("Quantity")});
     FPieces.horizontalHeaderItem(kQuantity)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* sorted = new QSortFilterProxyModel(this);
+    auto* sorted = new TPiecesShown(this);
     sorted->setSourceModel(&FPieces);
     // Lengths sort as lengths, not as the text they show.
     sorted->setSortRole(Qt::EditRole);
@@ -96,14 +97,12 @@ TfrmCutList::TfrmCutList(QWidget* parent)
 
     lblArea = new QLabel;
     lblLength = new QLabel;
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(lblArea);
-    totals->addStretch();
-    totals->addWidget(lblLength);
+    // On one line while both fit, else one below the other.
+    auto* totals = new TTotalsBar(lblArea, lblLength);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(gridPieces);
-    layout->addLayout(totals);
+    layout->addWidget(totals);
     setCentralWidget(central);
     resize(620, 420);
 
@@ -113,6 +112,7 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     connect(&FUndo, &QUndoStack::cleanChanged, this, &TfrmCutList::UpdateTitle);
     UpdateTotals();
     UpdateTitle();
+    FinishWindow();
 }
 
 void TfrmCutList::CreateActions() {
@@ -151,11 +151,15 @@ void TfrmCutList::CreateActions() {
     actRedo->setEnabled(false);
     connect(&FUndo, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
     connect(&FUndo, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    // What a step undoes goes in the tooltip: a text that changed the
+    // button's width would move the buttons beside it.
     connect(&FUndo, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
-        actUndo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+        actUndo->setToolTip(step.isEmpty() ? tr("Undo the last change (Ctrl+Z)")
+                                           : tr("Undo %1 (Ctrl+Z)").arg(step));
     });
     connect(&FUndo, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-        actRedo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+        actRedo->setToolTip(step.isEmpty() ? tr("Redo what was undone (Ctrl+Shift+Z)")
+                                           : tr("Redo %1 (Ctrl+Shift+Z)").arg(step));
     });
 
     actAddPiece =
@@ -166,14 +170,17 @@ void TfrmCutList::CreateActions() {
         {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         tr("Remove the pieces of the selected rows (Ctrl+Delete)"), [this] { RemovePieces(); });
     actClearCells =
-        action(tr("Clear"), {QKeySequence::Delete},
+        action(tr("&Delete"), {QKeySequence::Delete},
                tr("Empty the selected sizes and quantities (Delete)"), [this] { ClearCells(); });
+    CreateEditActions();
+    CreateWindowActions();
 }
 
 void TfrmCutList::CreateMenusAndTools() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(actNew);
     file->addAction(actOpen);
+    file->addMenu(mnuRecent);
     file->addAction(actSave);
     file->addAction(actSaveAs);
     file->addSeparator();
@@ -181,16 +188,25 @@ void TfrmCutList::CreateMenusAndTools() {
     file->addAction(actExportPdf);
     file->addSeparator();
     file->addAction(actClose);
+    file->addAction(actQuit);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(actUndo);
     edit->addAction(actRedo);
     edit->addSeparator();
+    edit->addAction(actCut);
+    edit->addAction(actCopy);
+    edit->addAction(actPaste);
+    edit->addAction(actClearCells);
+    edit->addAction(actSelectAll);
+    edit->addSeparator();
     edit->addAction(actAddPiece);
     edit->addAction(actRemovePiece);
-    edit->addAction(actClearCells);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(actUnsorted);
 
     QToolBar* tools = addToolBar(tr("Pieces"));
     tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addAction(actUndo);
     tools->addAction(actRedo);
     tools->addSeparator();
@@ -278,6 +294,10 @@ bool TfrmCutList::eventFilter(QObject* object, QEvent* event) {
     if (object != gridPieces || event->type() != QEvent::KeyPress || FPasting ||
         !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
         return QMainWindow::eventFilter(object, event);
+    if (PasteKindHere() != PasteKind::Cells) {
+        PasteHere();
+        return true;
+    }
     // The paste goes on to the view and its delegates as it would have,
     // its cells gathered into one step.
     struct Pasting {
@@ -305,7 +325,7 @@ void TfrmCutList::closeEvent(QCloseEvent* event) {
 bool TfrmCutList::MaySetListAside() {
     if (FUndo.isClean())
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("Cut list"),
+    QMessageBox box(QMessageBox::Warning, BoxTitle(),
                     tr("The cut list has changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setInformativeText(tr("Save them first?"));
@@ -371,6 +391,7 @@ bool TfrmCutList::ReadFile(const QString& path) {
     FPath = path;
     FNamed = 0;
     UpdateTitle();
+    RememberFile(path);
     return true;
 }
 
@@ -413,11 +434,13 @@ bool TfrmCutList::SaveFile(const QString& path) {
     FPath = path;
     FUndo.setClean();
     UpdateTitle();
+    RememberFile(path);
+    TellDone(tr("Saved %1").arg(FileName(path)));
     return true;
 }
 
 void TfrmCutList::ShowFileError(const QString& text) {
-    QMessageBox::warning(this, tr("Cut list"), text);
+    QMessageBox::warning(this, BoxTitle(), text);
 }
 
 void TfrmCutList::UpdateTitle() {

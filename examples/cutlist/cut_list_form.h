@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTableView;
 class TLorvanDelegate;
 
@@ -77,6 +78,17 @@ public:
     QAction* actAddPiece;
     QAction* actRemovePiece;
     QAction* actClearCells;
+    // The Edit menu's clipboard actions and Select All, also the table's
+    // context menu (cut_list_edit.cpp); File's Quit and recent files, View's
+    // Unsorted (cut_list_window.cpp).
+    QAction* actCut;
+    QAction* actCopy;
+    QAction* actPaste;
+    QAction* actSelectAll;
+    QAction* actQuit;
+    QAction* actUnsorted;
+    QMenu* mnuRecent;
+    QMenu* mnuContext;
     QLabel* lblArea;
     QLabel* lblLength;
     TLorvanDelegate* widths;
@@ -85,12 +97,37 @@ public:
 protected:
     // Asks first about unsaved changes; a refused entry keeps the window.
     void closeEvent(QCloseEvent* event) override;
-    // A paste of cells is one step to undo.
+    // A paste of cells is one step to undo; rows of pieces pasted on a name
+    // are added as one (PasteKindHere).
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void CreateActions();
     void CreateMenusAndTools();
+    void CreateEditActions();
+    void CreateWindowActions();
+    // Icons, columns, the status bar's messages and the recent files, once
+    // the menus and the table are there.
+    void FinishWindow();
+    void FitColumns();
+    void UpdateRecentMenu();
+    void OpenRecent(const QString& path);
+    void RememberFile(const QString& path);
+    // Tells why something was refused in the status bar, for a while.
+    void TellRefusal(const QString& message);
+    void TellDone(const QString& message);
+    QString BoxTitle() const;
+
+    // Ctrl+V: rows of pieces on the Name column (one cell there is the
+    // name), on an empty row or on no row; else the cells' own paste, as one
+    // step.
+    enum class PasteKind { Rows, Name, Cells, RowsMisplaced };
+    PasteKind PasteKindHere() const;
+    void PasteRows();
+    void PasteHere();
+    void CopyCells();
+    void CutCells();
+    void ShowContextMenu(const QPoint& position);
     // An open editor's entry goes into its cell, the editor closing; false
     // when a length editor's entry is refused (it stays open, said once).
     bool TakeInEditors();

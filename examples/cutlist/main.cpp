@@ -1,10 +1,12 @@
 // The cut list of a small bookcase, to start from.
+#include "cut_list_application.h"
 #include "cut_list_form.h"
 
 #include "platform/widgets/application.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
+    cutlist::NameApplication();
     TfrmCutList form;
     form.AddPiece(QObject::tr("Side"), 11.25, 72.0, 2);
     form.AddPiece(QObject::tr("Shelf"), 11.25, 34.5, 4);

@@ -157,6 +157,21 @@ void TPieceModel::InsertPiece(int row, const Piece& piece) {
         tr("Add piece"), [=, this] { PutPiece(row, piece); }, [=, this] { removeRow(row); }));
 }
 
+void TPieceModel::InsertPieces(int row, const std::vector<Piece>& pieces) {
+    for (const Piece& piece : pieces)
+        CheckPiece(piece);
+    if (pieces.empty())
+        return;
+    const int count = static_cast<int>(pieces.size());
+    FUndo->push(new TStep(
+        count == 1 ? tr("Add piece") : tr("Add %1 pieces").arg(count),
+        [=, this] {
+            for (int at = 0; at < count; ++at)
+                PutPiece(row + at, pieces[static_cast<std::size_t>(at)]);
+        },
+        [=, this] { removeRows(row, count); }));
+}
+
 void TPieceModel::RemovePieces(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

@@ -40,6 +40,10 @@ public:
     // step. InsertPiece throws lengthedit::ELorvanError, changing nothing, for
     // a value Refusal refuses.
     void InsertPiece(int row, const Piece& piece);
+    // Pieces inserted at row, in their order, as one step (a paste of rows);
+    // throws lengthedit::ELorvanError, changing nothing, for a value Refusal
+    // refuses. Nothing for no pieces.
+    void InsertPieces(int row, const std::vector<Piece>& pieces);
     void RemovePieces(std::vector<int> rows);
     // Every one of the cells emptied, in one step; false when none held a
     // value.

@@ -102,6 +102,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 QString TApplication::Title() const {
+    // Without a display name of its own, Qt gives the application's name.
+    const QString shown = applicationDisplayName();
+    if (!shown.isEmpty() && shown != applicationName())
+        return shown;
     return TitleOf(applicationFilePath());
 }
 

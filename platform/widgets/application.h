@@ -19,7 +19,9 @@ public:
     /// As QApplication's.
     TApplication(int& argc, char** argv);
 
-    /// The program file's name without its folder, cut at its first full
+    /// The name the program gave itself for the user
+    /// (QGuiApplication::setApplicationDisplayName), when it gave one; else
+    /// the program file's name without its folder, cut at its first full
     /// stop, every character after the first in lower case.
     QString Title() const;
 

@@ -1,0 +1,109 @@
+// The cut list as the program starts it (its name, its icon, its settings
+// kept in a folder of the test's own), shown and active, with the table's
+// cells, keys and clicks at hand.
+#pragma once
+
+#include "cut_list_application.h"
+#include "cut_list_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+// Where StartAsTheProgram keeps the settings.
+inline QString& SettingsFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Named as main names the program; settings in `folder`, not the user's.
+inline void StartAsTheProgram(const QTemporaryDir& folder) {
+    SettingsFolder() = folder.path();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    cutlist::NameApplication();
+}
+
+struct RunningCutList {
+    RunningCutList() : form(std::make_unique<TfrmCutList>()) {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        (void)QTest::qWaitForWindowActive(form.get());
+        form->gridPieces->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    QTableView* Grid() const { return form->gridPieces; }
+    QModelIndex Cell(int row, int column) const { return Grid()->model()->index(row, column); }
+    int Rows() const { return Grid()->model()->rowCount(); }
+    QString Name(int row) const { return Cell(row, TfrmCutList::kName).data().toString(); }
+    QVariant Held(int row, int column) const { return Cell(row, column).data(Qt::EditRole); }
+    int Steps() const { return form->undoStack->count(); }
+
+    void Click(const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(Grid()->viewport(), button, {}, Grid()->visualRect(index).center());
+    }
+    void ShiftClick(const QModelIndex& index) {
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          Grid()->visualRect(index).center());
+    }
+    void Keys(QKeyCombination keys) {
+        QTest::keyClick(Grid(), keys.key(), keys.keyboardModifiers());
+    }
+    QWidget* ToolButton(QAction* action) const {
+        return form->findChild<QToolBar*>()->widgetForAction(action);
+    }
+    // Clicks an entry of a menu that is open.
+    static void ClickEntry(QMenu* menu, QAction* entry) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+
+    std::unique_ptr<TfrmCutList> form;
+};
+
+// Answers every message box that opens while it lives by clicking its button
+// `answer` (or accepting it when it has none), and keeps what each said and
+// the title it had.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : FAnswer(answer) {
+        FTimer.setInterval(0);
+        connect(&FTimer, &QTimer::timeout, this, &BoxAnswerer::Poll);
+        FTimer.start();
+    }
+    const QStringList& Texts() const { return FTexts; }
+    const QStringList& Titles() const { return FTitles; }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box == FAnswered)
+            return;
+        FAnswered = box;
+        FTexts.push_back(box->text());
+        FTitles.push_back(box->windowTitle());
+        if (QAbstractButton* button = box->button(FAnswer))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            box->accept();
+    }
+
+    QMessageBox::StandardButton FAnswer;
+    QTimer FTimer;
+    QPointer<QMessageBox> FAnswered;
+    QStringList FTexts;
+    QStringList FTitles;
+};
