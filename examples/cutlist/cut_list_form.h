@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QTableView;
 class TLorvanDelegate;
+class TPieceTotals;
 
 class TfrmCutList : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     QAction* actClearCells;
     QLabel* lblArea;
     QLabel* lblLength;
+    // In the status bar: the pieces the total area leaves out, if any.
+    QLabel* lblLeftOut;
     TLorvanDelegate* widths;
     TLorvanDelegate* lengths;
 
@@ -99,6 +102,7 @@ private:
 
     QUndoStack FUndo;
     TPieceModel FPieces;
+    TPieceTotals* FTotals;
     QString FPath;
     int FNamed = 0;
     bool FPasting = false;
