@@ -31,6 +31,9 @@ constexpr Comparison kComparisons[] = {
     {"form1000-time", "1.1", "window of 1,000 fields built and shown"},
     {"keystroke-1000-fields", "1.05", "typed digit (peer: the same in a window of 2 fields)"},
     {"table100k-paint", "1.2", "screen of a 100,000-row table painted"},
+    {"cutlist-open-100k", "1.5", "100,000-piece cut list opened and shown"},
+    {"cutlist-edit-100k", "1.1",
+     "length edited in a 100,000-piece list (peer: in a 10-piece list)"},
 };
 
 bool HasFlag(int argc, char** argv, const char* flag) {

@@ -2,6 +2,7 @@
 
 #include "cut_list_file.h"
 #include "cut_list_totals.h"
+#include "piece_totals.h"
 #include "pieces_shown.h"
 #include "quantity_delegate.h"
 #include "size_delegate.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -106,9 +108,13 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     setCentralWidget(central);
     resize(620, 420);
 
-    connect(&FPieces, &QAbstractItemModel::dataChanged, this, &TfrmCutList::UpdateTotals);
-    connect(&FPieces, &QAbstractItemModel::rowsInserted, this, &TfrmCutList::UpdateTotals);
-    connect(&FPieces, &QAbstractItemModel::rowsRemoved, this, &TfrmCutList::UpdateTotals);
+    lblLeftOut = new QLabel;
+    lblLeftOut->setVisible(false);
+    statusBar()->addPermanentWidget(lblLeftOut);
+
+    // The totals take in each change by what it touches, then show once.
+    FTotals = new TPieceTotals(&FPieces, kRoundTo, this);
+    connect(FTotals, &TPieceTotals::Changed, this, &TfrmCutList::UpdateTotals);
     connect(&FUndo, &QUndoStack::cleanChanged, this, &TfrmCutList::UpdateTitle);
     UpdateTotals();
     UpdateTitle();
@@ -450,18 +456,15 @@ void TfrmCutList::UpdateTitle() {
 }
 
 void TfrmCutList::UpdateTotals() {
-    std::vector<cutlist::Piece> pieces;
-    for (int row = 0; row < FPieces.rowCount(); ++row) {
-        pieces.push_back({FPieces.index(row, kWidth).data(Qt::EditRole).toDouble(),
-                          FPieces.index(row, kLength).data(Qt::EditRole).toDouble(),
-                          FPieces.index(row, kQuantity).data(Qt::EditRole).toInt()});
-    }
-    const cutlist::Totals totals = cutlist::AddUp(pieces);
     const char separator = platform::DecimalSeparator();
     lblArea->setText(
         tr("Total area: %1")
-            .arg(QString::fromStdString(cutlist::AreaText(totals.areaSquareFeet, separator))));
+            .arg(QString::fromStdString(cutlist::AreaText(FTotals->AreaSquareFeet(), separator))));
     lblLength->setText(tr("Total length: %1")
                            .arg(QString::fromStdString(
-                               cutlist::LengthText(totals.lengthInches, kRoundTo, separator))));
+                               cutlist::LengthText(FTotals->LengthInches(), kRoundTo, separator))));
+    const std::size_t leftOut = FTotals->Tally().LeftOutCount();
+    lblLeftOut->setText(
+        TPieceTotals::LeftOutNote(leftOut, FTotals->FirstLeftOutNames(TPieceTotals::kNamesShown)));
+    lblLeftOut->setVisible(leftOut > 0);
 }

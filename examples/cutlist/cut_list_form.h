@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QTableView;
 class TLorvanDelegate;
+class TPieceTotals;
 
 class TfrmCutList : public QMainWindow {
     Q_OBJECT
@@ -91,6 +92,8 @@ public:
     QMenu* mnuContext;
     QLabel* lblArea;
     QLabel* lblLength;
+    // In the status bar: the pieces the total area leaves out, if any.
+    QLabel* lblLeftOut;
     TLorvanDelegate* widths;
     TLorvanDelegate* lengths;
 
@@ -157,6 +160,7 @@ private:
 
     QUndoStack FUndo;
     TPieceModel FPieces;
+    TPieceTotals* FTotals;
     QString FPath;
     int FNamed = 0;
     bool FPasting = false;

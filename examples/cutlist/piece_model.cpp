@@ -5,6 +5,7 @@
 
 #include "lengthedit/core/lorvan_error.h"
 
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -224,7 +225,14 @@ void TPieceModel::EndStep() {
 void TPieceModel::ReplacePieces(const std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces)
         CheckPiece(piece);
-    removeRows(0, rowCount());
-    for (const Piece& piece : pieces)
-        PutPiece(rowCount(), piece);
+    // One reset for the whole list: row by row, every view, proxy and total
+    // would take in each row on its own, the list growing as they do.
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        removeRows(0, rowCount());
+        for (const Piece& piece : pieces)
+            PutPiece(rowCount(), piece);
+    }
+    endResetModel();
 }

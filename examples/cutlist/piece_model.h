@@ -54,9 +54,9 @@ public:
     void BeginStep(const QString& text);
     void EndStep();
 
-    // All pieces at once, without an undo step (a list opened from a file);
-    // throws lengthedit::ELorvanError, changing nothing, for a value Refusal
-    // refuses.
+    // All pieces at once, without an undo step (a list opened from a file),
+    // as one model reset; throws lengthedit::ELorvanError, changing nothing,
+    // for a value Refusal refuses.
     void ReplacePieces(const std::vector<Piece>& pieces);
     Piece PieceAt(int row) const;
 
