@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QTableView;
+class TCuttingPlanView;
 class TLorvanDelegate;
 
 class TfrmCutList : public QMainWindow {
@@ -62,6 +63,9 @@ public:
     QLabel* lblLength;
     TLorvanDelegate* widths;
     TLorvanDelegate* lengths;
+    // The pieces laid out on boards, in a dock; View > Cutting plan shows it.
+    TCuttingPlanView* viewCuttingPlan;
+    QAction* actCuttingPlan;
 
 protected:
     // Asks first about unsaved changes; a refused entry keeps the window.

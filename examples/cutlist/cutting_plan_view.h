@@ -1,0 +1,56 @@
+// TCuttingPlanView: the cut list's pieces laid out on the boards to buy
+// (cutting_plan.h), drawn to scale (cutting_plan_painting.h) and kept up to
+// date as the pieces change. The board lengths and the saw kerf are typed
+// into length fields; a board length of 0 is not offered.
+#pragma once
+
+#include "cutting_plan.h"
+
+#include "lengthedit/core/field_format.h"
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class TLorvanDelegate;
+class TMaskLorvan;
+class TPieceModel;
+
+class TCuttingPlanView : public QWidget {
+    Q_OBJECT
+public:
+    // The pieces of pieces, their lengths written and rounded as the cells
+    // of lengths write them.
+    TCuttingPlanView(TPieceModel* pieces, const TLorvanDelegate* lengths,
+                     QWidget* parent = nullptr);
+
+    const cutlist::CuttingPlan& Plan() const { return FPlan; }
+    // How the plan writes lengths: as the length cells do, with the user's
+    // decimal separator.
+    lengthedit::FieldFormat Format() const;
+
+    // The board lengths on offer (8', 10', 12' and one unused), the kerf.
+    QList<TMaskLorvan*> fldStock;
+    TMaskLorvan* fldKerf;
+    QLabel* lblBoards;
+    QLabel* lblWaste;
+    QLabel* lblWidths;
+    QLabel* lblTooLong;
+    QLabel* lblLeftOut;
+    // Where the boards are drawn.
+    QWidget* canvas;
+
+private:
+    void Replan();
+
+    TPieceModel* FPieces;
+    const TLorvanDelegate* FLengths;
+    cutlist::CuttingPlan FPlan;
+};
+
+// Puts view into a dock of form, hidden, and its toggle into form's View
+// menu ("&View", made when there is none yet); the toggle is returned.
+QAction* AddCuttingPlanDock(QMainWindow* form, TCuttingPlanView* view);
