@@ -20,6 +20,10 @@ constexpr std::int64_t kMostSteps = std::int64_t{1} << 40;
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
+// The lists searched through for the best plan, and how long that may take.
+constexpr std::size_t kMostSearched = 16;
+constexpr long kSearchBudget = 1'000'000;
+
 // With a kerf after every piece and one more length of a kerf added to the
 // board, "the pieces and the kerfs between them fit" is plain bin packing:
 // a piece takes steps + kerf of a board's room, a board has stock + kerf.
@@ -109,6 +113,103 @@ std::int64_t StockOf(const std::vector<PlannedBoard>& boards) {
     return total;
 }
 
+// The fewest boards, and of those the least length bought, over every way of
+// putting the cuts (longest first) on boards, each board from the shortest
+// length that holds it; better than the plan found so far, or nothing. Gives
+// up, with nothing, after so many placements tried.
+class ExactSearch {
+public:
+    ExactSearch(const std::vector<PlannedCut>& cuts, const std::vector<std::int64_t>& stockSteps,
+                std::int64_t kerfSteps, std::size_t boards, std::int64_t stock)
+        : FCuts(cuts), FStock(stockSteps), FKerf(kerfSteps), FBestBoards(boards), FBestStock(stock),
+          FOn(cuts.size()), FLeft(cuts.size() + 1, 0) {
+        for (std::size_t i = cuts.size(); i-- > 0;)
+            FLeft[i] = FLeft[i + 1] + cuts[i].steps + kerfSteps;
+    }
+
+    // True when the search went through every way, false when it gave up.
+    bool Run(long budget) {
+        FBudget = budget;
+        Place(0, 0);
+        return FBudget >= 0;
+    }
+    std::optional<std::vector<PlannedBoard>> Better() const {
+        if (FBestOn.empty())
+            return std::nullopt;
+        std::vector<PlannedBoard> boards(FBestBoards);
+        for (std::size_t i = 0; i < FCuts.size(); ++i)
+            boards[FBestOn[i]].cuts.push_back(FCuts[i]);
+        Shorten(boards, FStock, FKerf);
+        return boards;
+    }
+
+private:
+    std::int64_t Shortest(std::int64_t used) const {
+        return *std::lower_bound(FStock.begin(), FStock.end(), used);
+    }
+    // stock: the shortest lengths of the boards so far, which can only grow.
+    void Place(std::size_t next, std::int64_t stock) {
+        if (--FBudget < 0)
+            return;
+        // The boards the pieces left need at the least, beyond the room of
+        // those begun: each new one holds a board and a kerf of them.
+        const std::size_t begun = FUsed.size();
+        const std::int64_t room = static_cast<std::int64_t>(begun) * FStock.back() - FUsedSum;
+        const std::int64_t over = std::max<std::int64_t>(FLeft[next] - room, 0);
+        const std::int64_t capacity = FStock.back() + FKerf;
+        const std::int64_t more = (over + capacity - 1) / capacity;
+        const std::size_t boards = begun + static_cast<std::size_t>(more);
+        if (boards > FBestBoards ||
+            (boards == FBestBoards && stock + more * FStock.front() >= FBestStock))
+            return;
+        if (next == FCuts.size()) {
+            // Here boards is begun: nothing is left over.
+            FBestBoards = boards;
+            FBestStock = stock;
+            FBestOn = FOn;
+            return;
+        }
+        const std::int64_t steps = FCuts[next].steps;
+        for (std::size_t board = 0; board < begun; ++board) {
+            const std::int64_t before = FUsed[board];
+            const std::int64_t after = before + FKerf + steps;
+            if (after > FStock.back())
+                continue;
+            // A board as full as one tried before leads where that one did.
+            bool tried = false;
+            for (std::size_t other = 0; other < board && !tried; ++other)
+                tried = FUsed[other] == before;
+            if (tried)
+                continue;
+            FUsed[board] = after;
+            FUsedSum += after - before;
+            FOn[next] = board;
+            Place(next + 1, stock - Shortest(before) + Shortest(after));
+            FUsed[board] = before;
+            FUsedSum -= after - before;
+        }
+        FUsed.push_back(steps);
+        FUsedSum += steps;
+        FOn[next] = begun;
+        Place(next + 1, stock + Shortest(steps));
+        FUsed.pop_back();
+        FUsedSum -= steps;
+    }
+
+    const std::vector<PlannedCut>& FCuts;
+    const std::vector<std::int64_t>& FStock;
+    std::int64_t FKerf;
+    std::size_t FBestBoards;
+    std::int64_t FBestStock;
+    std::vector<std::int64_t> FUsed;
+    std::vector<std::size_t> FOn;
+    std::vector<std::size_t> FBestOn;
+    // The room the pieces from each on take, a kerf each.
+    std::vector<std::int64_t> FLeft;
+    std::int64_t FUsedSum = 0;
+    long FBudget = 0;
+};
+
 void CheckRoundTo(std::int32_t roundTo) {
     if (roundTo < 1 || roundTo > 2047)
         throw std::invalid_argument("RoundTo must be from 1 to 2047");
@@ -159,7 +260,7 @@ bool Fits(const PlannedBoard& board, std::int64_t kerfSteps) {
 }
 
 CuttingPlan PlanCuts(const std::vector<PlanPiece>& pieces, const std::vector<double>& stockInches,
-                     double kerfInches, std::int32_t roundTo) {
+                     double kerfInches, std::int32_t roundTo, bool withSearch) {
     CheckRoundTo(roundTo);
     CuttingPlan plan;
     plan.roundTo = roundTo;
@@ -210,6 +311,15 @@ CuttingPlan PlanCuts(const std::vector<PlanPiece>& pieces, const std::vector<dou
                 found = true;
             }
         }
+    }
+    // A short list is searched through: every way for up to 9 pieces (at
+    // most 26443 placements), and for a few more unless it takes too long.
+    plan.fewest = cuts.empty();
+    if (withSearch && !cuts.empty() && cuts.size() <= kMostSearched) {
+        ExactSearch search(cuts, plan.stockSteps, plan.kerfSteps, plan.boards.size(), bestStock);
+        plan.fewest = search.Run(kSearchBudget);
+        if (auto better = search.Better())
+            plan.boards = std::move(*better);
     }
     std::stable_sort(plan.boards.begin(), plan.boards.end(),
                      [](const PlannedBoard& a, const PlannedBoard& b) {

@@ -60,6 +60,11 @@ struct CuttingPlan {
     std::vector<TooLongRow> tooLong;
     // Rows without a length or with a quantity of 0, by their number.
     std::vector<std::size_t> leftOut;
+    // Known to be the best plan: no plan has fewer boards, nor of as many
+    // boards less length bought. Set for every list of up to 9 pieces laid
+    // out; for up to 16 when the search ends in time (a million placements
+    // tried, some 20 ms); never for more.
+    bool fewest = false;
 };
 
 // Lays the pieces out on boards of the lengths in stockInches with a kerf of
@@ -67,11 +72,13 @@ struct CuttingPlan {
 // tries (first fit and best fit, longest piece first, with new boards of each
 // length on offer, each board then cut from the shortest length that holds
 // its pieces) it keeps the one with the fewest boards, and of those the one
-// with the least length bought. Throws std::invalid_argument for no board
+// with the least length bought; a list of up to 16 pieces is then searched
+// through for a better one (CuttingPlan::fewest). Throws std::invalid_argument for no board
 // length, a board length not more than 0" or a kerf less than 0" once
 // rounded, a length that is not finite, and a roundTo outside 1 to 2047.
+// withSearch false leaves the search out: the tries alone.
 CuttingPlan PlanCuts(const std::vector<PlanPiece>& pieces, const std::vector<double>& stockInches,
-                     double kerfInches, std::int32_t roundTo);
+                     double kerfInches, std::int32_t roundTo, bool withSearch = true);
 
 // inches as a whole number of steps of 1/roundTo inch, rounded as the field
 // rounds (lengthedit::RoundToSteps). Throws std::invalid_argument for a

@@ -230,6 +230,8 @@ TEST(CuttingPlan, LaysOutALongList) {
         pieces.push_back({"Piece", 6.0 + 7.25 * i, 90});
     const CuttingPlan plan = cutlist::PlanCuts(pieces, {96.0, 120.0, 144.0}, 0.125, 16);
     ExpectSound(pieces, plan);
+    // Too many to search through.
+    EXPECT_FALSE(plan.fewest);
 }
 
 // The fewest boards, and the least length bought, over every way of putting
@@ -237,7 +239,10 @@ TEST(CuttingPlan, LaysOutALongList) {
 // that holds its pieces).
 struct Optimum {
     std::size_t boards = 0;
+    // The least length bought on as few boards.
     std::int64_t stockSteps = 0;
+    // The least length bought on any number of boards.
+    std::int64_t leastStockSteps = 0;
 };
 
 Optimum BruteForce(std::vector<std::int64_t> steps, const std::vector<std::int64_t>& stockSteps,
@@ -252,12 +257,15 @@ Optimum BruteForce(std::vector<std::int64_t> steps, const std::vector<std::int64
     };
     std::function<void(std::size_t)> place = [&](std::size_t next) {
         if (next == steps.size()) {
-            best.boards = std::min(best.boards, used.size());
             std::int64_t stock = 0;
             for (std::int64_t length : used)
                 stock += shortest(length);
-            if (!costed || stock < best.stockSteps)
+            if (used.size() < best.boards ||
+                (used.size() == best.boards && stock < best.stockSteps))
                 best.stockSteps = stock;
+            best.boards = std::min(best.boards, used.size());
+            if (!costed || stock < best.leastStockSteps)
+                best.leastStockSteps = stock;
             costed = true;
             return;
         }
@@ -342,7 +350,9 @@ TEST(CuttingPlanProperty, EveryPieceOnceAndEveryBoardHoldsItsPieces) {
 void CheckAgainstBruteForce(int mostStock, std::uint32_t seed, const char* what) {
     std::mt19937 random(seed);
     int cases = 0;
-    int fewestBoards = 0;
+    int triedFewest = 0;
+    std::size_t mostOver = 0;
+    int triedLeast = 0;
     int leastStock = 0;
     double worstStock = 1.0;
     for (int round = 0; round < 3000; ++round) {
@@ -364,23 +374,38 @@ void CheckAgainstBruteForce(int mostStock, std::uint32_t seed, const char* what)
         if (steps.size() < 4 || steps.size() > 9)
             continue;
         SCOPED_TRACE(std::string(what) + " round " + std::to_string(round));
-        const CuttingPlan plan =
-            cutlist::PlanCuts(list.pieces, list.stockInches, list.kerfInches, kSixteenths);
         const Optimum best = BruteForce(steps, stock, kerf);
-        const std::size_t boards = plan.boards.size();
+        // The tries alone, within first fit's bound.
+        const CuttingPlan tried =
+            cutlist::PlanCuts(list.pieces, list.stockInches, list.kerfInches, kSixteenths, false);
+        const std::size_t boards = tried.boards.size();
         EXPECT_GE(boards, best.boards);
         EXPECT_LE(9 * boards, 11 * best.boards + 6);
-        EXPECT_GE(cutlist::TotalStockSteps(plan), best.stockSteps);
+        EXPECT_GE(cutlist::TotalStockSteps(tried), best.leastStockSteps);
+        EXPECT_FALSE(tried.fewest);
+        ExpectSound(list.pieces, tried);
+        // Up to 9 pieces the plan's own search goes through every way.
+        const CuttingPlan plan =
+            cutlist::PlanCuts(list.pieces, list.stockInches, list.kerfInches, kSixteenths);
+        EXPECT_TRUE(plan.fewest);
+        EXPECT_EQ(plan.boards.size(), best.boards);
+        EXPECT_EQ(cutlist::TotalStockSteps(plan), best.stockSteps);
+        ExpectSound(list.pieces, plan);
         ++cases;
-        fewestBoards += boards == best.boards;
-        leastStock += cutlist::TotalStockSteps(plan) == best.stockSteps;
+        triedFewest += boards == best.boards;
+        mostOver = std::max(mostOver, boards - best.boards);
+        triedLeast += cutlist::TotalStockSteps(tried) == best.stockSteps;
+        leastStock += cutlist::TotalStockSteps(plan) == best.leastStockSteps;
         worstStock = std::max(worstStock, static_cast<double>(cutlist::TotalStockSteps(plan)) /
-                                              static_cast<double>(best.stockSteps));
+                                              static_cast<double>(best.leastStockSteps));
     }
     EXPECT_GT(cases, 1000);
-    std::cout << what << ": " << cases << " lists of 4 to 9 pieces; the fewest boards in "
-              << fewestBoards << ", the least length bought in " << leastStock << ", at worst "
-              << worstStock << " times the least length\n";
+    std::cout << what << ": " << cases << " lists of 4 to 9 pieces. The tries alone: the fewest "
+              << "boards in " << triedFewest << " (at worst " << mostOver
+              << " more), and of those the least length in " << triedLeast
+              << ". With the search: the fewest boards, and of those the least "
+              << "length, in all; the least length on any number of boards in " << leastStock
+              << ", at worst " << worstStock << " times it\n";
 }
 
 TEST(CuttingPlanProperty, OneBoardLengthAgainstBruteForce) {
