@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 const QColor kPlanPieceColour(0xe9, 0xcf, 0x9f);
 const QColor kPlanKerfColour(0xc0, 0x10, 0x10);
@@ -81,12 +82,14 @@ QString LabelFor(const QFontMetricsF& metrics, const QString& name, const QStrin
 
 void DrawBoard(QPainter& painter, const QRectF& bar, qreal scale, const cutlist::CuttingPlan& plan,
                const cutlist::PlannedBoard& board, const lengthedit::FieldFormat& format) {
-    const QFontMetricsF metrics(painter.font());
-    const qreal kerfWidth = static_cast<qreal>(plan.kerfSteps) * scale;
-    // A kerf of less than a pixel (or a printer's dot) still shows.
-    const qreal shownKerf = plan.kerfSteps > 0 ? std::max(kerfWidth, 1.0) : 0.0;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // A kerf narrower than two pixels (or a printer's dots) still shows.
+    auto shown = [&](std::int64_t steps) {
+        return std::max(static_cast<qreal>(steps) * scale, 2.0);
+    };
     painter.fillRect(bar, kPlanOffcutColour);
     painter.fillRect(bar, QBrush(kOffcutHatch, Qt::BDiagPattern));
+    std::vector<QRectF> kerfs;
     std::int64_t at = 0;
     for (const cutlist::PlannedCut& cut : board.cuts) {
         const QRectF piece(bar.left() + static_cast<qreal>(at) * scale, bar.top(),
@@ -103,17 +106,15 @@ void DrawBoard(QPainter& painter, const QRectF& bar, qreal scale, const cutlist:
         at += cut.steps;
         // The kerf after it: between two pieces, or the one that frees the
         // last piece from the offcut.
-        const std::int64_t left = board.stockSteps - at;
-        const std::int64_t kerf = std::min(plan.kerfSteps, left);
-        if (kerf > 0) {
-            const qreal x = bar.left() + static_cast<qreal>(at) * scale;
-            const qreal width = kerf == plan.kerfSteps
-                                    ? shownKerf
-                                    : std::max(static_cast<qreal>(kerf) * scale, 1.0);
-            painter.fillRect(QRectF(x, bar.top(), width, bar.height()), kPlanKerfColour);
-        }
+        const std::int64_t kerf = std::min(plan.kerfSteps, board.stockSteps - at);
+        if (kerf > 0)
+            kerfs.emplace_back(bar.left() + static_cast<qreal>(at) * scale, bar.top(), shown(kerf),
+                               bar.height());
         at += kerf;
     }
+    // Over the pieces' edges, so that they show even where they are thin.
+    for (const QRectF& kerf : kerfs)
+        painter.fillRect(kerf, kPlanKerfColour);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(bar);
@@ -177,7 +178,7 @@ std::size_t PaintCuttingPlan(QPainter& painter, const QRectF& rect,
                              const cutlist::CuttingPlan& plan,
                              const CuttingPlanPainting& painting) {
     painter.save();
-    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const CuttingPlanTexts texts = TextsOf(plan, painting.format);
     const Layout layout = LayoutOf(metrics, texts, painting.withTexts);
     const qreal line = layout.line;

@@ -57,7 +57,8 @@ CuttingPlanTexts TextsOf(const cutlist::CuttingPlan& plan, const lengthedit::Fie
 // what a cell writes.
 QString WrittenLength(double inches, const lengthedit::FieldFormat& format);
 
-// Draws the plan into rect with the painter's font: a key to the colours,
+// Draws the plan into rect with the painter's font (measured on the
+// painter's device, a printer's as well as a screen's): a key to the colours,
 // then the boards (each under a caption line), scaled so that the longest
 // board on offer spans rect's width; with withTexts, the texts around them.
 // Returns how many boards it drew: those from firstBoard that fit in rect's
@@ -68,6 +69,7 @@ std::size_t PaintCuttingPlan(QPainter& painter, const QRectF& rect,
                              const CuttingPlanPainting& painting = {});
 
 // The height PaintCuttingPlan needs to draw all it is asked to with a font
-// of these metrics.
+// of these metrics: the painter's font on its device,
+// QFontMetricsF(painter.font(), painter.device()), for a printer's page.
 qreal CuttingPlanHeight(const QFontMetricsF& metrics, const cutlist::CuttingPlan& plan,
                         const CuttingPlanPainting& painting = {});

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     // Out of its dock, alone at the picture's size.
     std::unique_ptr<TCuttingPlanView> view(form.viewCuttingPlan);
     view->setParent(nullptr);
-    view->resize(720, 480);
+    view->resize(720, 370);
     view->show();
     QApplication::processEvents();
     if (!view->grab().toImage().save(QString::fromLocal8Bit(argv[1]), "PNG")) {

@@ -128,7 +128,7 @@ TCuttingPlanView::TCuttingPlanView(TPieceModel* pieces, const TLorvanDelegate* l
     connect(pieces, &QAbstractItemModel::rowsRemoved, this, &TCuttingPlanView::Replan);
     connect(pieces, &QAbstractItemModel::modelReset, this, &TCuttingPlanView::Replan);
     connect(pieces, &QAbstractItemModel::layoutChanged, this, &TCuttingPlanView::Replan);
-    Replan();
+    LayOut();
 }
 
 lengthedit::FieldFormat TCuttingPlanView::Format() const {
@@ -140,7 +140,20 @@ lengthedit::FieldFormat TCuttingPlanView::Format() const {
     return format;
 }
 
+void TCuttingPlanView::showEvent(QShowEvent* event) {
+    if (FOutOfDate)
+        LayOut();
+    QWidget::showEvent(event);
+}
+
 void TCuttingPlanView::Replan() {
+    FOutOfDate = true;
+    if (isVisible())
+        LayOut();
+}
+
+void TCuttingPlanView::LayOut() {
+    FOutOfDate = false;
     std::vector<cutlist::PlanPiece> rows;
     for (int row = 0; row < FPieces->rowCount(); ++row) {
         const QVariant length = FPieces->index(row, TPieceModel::kLength).data(Qt::EditRole);

@@ -27,6 +27,7 @@ public:
     TCuttingPlanView(TPieceModel* pieces, const TLorvanDelegate* lengths,
                      QWidget* parent = nullptr);
 
+    // The plan as last laid out: while the view is hidden it waits.
     const cutlist::CuttingPlan& Plan() const { return FPlan; }
     // How the plan writes lengths: as the length cells do, with the user's
     // decimal separator.
@@ -43,12 +44,20 @@ public:
     // Where the boards are drawn.
     QWidget* canvas;
 
+protected:
+    // A plan changed while hidden is laid out when shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Lays the pieces out again, or only marks the plan out of date while
+    // the view is hidden.
     void Replan();
+    void LayOut();
 
     TPieceModel* FPieces;
     const TLorvanDelegate* FLengths;
     cutlist::CuttingPlan FPlan;
+    bool FOutOfDate = true;
 };
 
 // Puts view into a dock of form, hidden, and its toggle into form's View

@@ -394,7 +394,7 @@ void CheckAgainstBruteForce(int mostStock, std::uint32_t seed, const char* what)
         ++cases;
         triedFewest += boards == best.boards;
         mostOver = std::max(mostOver, boards - best.boards);
-        triedLeast += cutlist::TotalStockSteps(tried) == best.stockSteps;
+        triedLeast += boards == best.boards && cutlist::TotalStockSteps(tried) == best.stockSteps;
         leastStock += cutlist::TotalStockSteps(plan) == best.leastStockSteps;
         worstStock = std::max(worstStock, static_cast<double>(cutlist::TotalStockSteps(plan)) /
                                               static_cast<double>(best.leastStockSteps));

@@ -122,6 +122,13 @@ private slots:
         QVERIFY(form.actCuttingPlan->isChecked());
         form.actCuttingPlan->trigger();
         QVERIFY(!dock->isVisible());
+        // Pieces added while it is hidden are laid out when it shows.
+        form.AddPiece("Side", 11.25, 72.0, 2);
+        form.actCuttingPlan->trigger();
+        QVERIFY(dock->isVisible());
+        QCOMPARE(form.viewCuttingPlan->lblBoards->text(),
+                 QString("Boards to buy: 2 (2 × 8' 0\")."));
+        QCOMPARE(form.viewCuttingPlan->Plan().boards.size(), std::size_t{2});
     }
 
     void summaryCountsTheBoardsAndTheWaste() {
@@ -272,8 +279,38 @@ private slots:
         painting.firstBoard = 0;
         painting.withTexts = false;
         painting.boardCount = 2;
-        QVERIFY(CuttingPlanHeight(QFontMetricsF(painter.font()), plan, painting) <= 300);
+        QVERIFY(CuttingPlanHeight(QFontMetricsF(painter.font(), &page), plan, painting) <= 300);
         QCOMPARE(PaintCuttingPlan(painter, page.rect(), plan, painting), std::size_t{2});
+    }
+
+    void paintingMeasuresTheFontOnItsDevice() {
+        const cutlist::CuttingPlan plan = PlanOf({{"Post", 90.0, 40}}, 0.125);
+        CuttingPlanPainting painting;
+        painting.withTexts = false;
+        auto drawnOn = [&](int dotsPerInch) {
+            QImage page(1000, 1400, QImage::Format_RGB32);
+            page.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+            page.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            const std::size_t drawn = PaintCuttingPlan(painter, page.rect(), plan, painting);
+            CuttingPlanPainting those = painting;
+            those.boardCount = drawn;
+            // As high as it says, and one board more would not have fitted.
+            const QFontMetricsF metrics(painter.font(), &page);
+            [&] {
+                QVERIFY(CuttingPlanHeight(metrics, plan, those) <= page.height());
+                those.boardCount = drawn + 1;
+                QVERIFY(CuttingPlanHeight(metrics, plan, those) > page.height());
+            }();
+            return drawn;
+        };
+        // A printer's page of as many dots holds fewer boards: its letters
+        // take more of them.
+        const std::size_t screen = drawnOn(96);
+        const std::size_t printer = drawnOn(300);
+        QVERIFY2(printer < screen, qPrintable(QString("%1, %2").arg(printer).arg(screen)));
+        QVERIFY(printer >= 1);
     }
 
     void piecesAreWrittenAsTheCellsWriteThem() {
