@@ -2,6 +2,7 @@
 
 #include "cut_list_file.h"
 #include "cut_list_totals.h"
+#include "cutting_plan_view.h"
 #include "piece_totals.h"
 #include "pieces_shown.h"
 #include "quantity_delegate.h"
@@ -96,6 +97,8 @@ TfrmCutList::TfrmCutList(QWidget* parent)
 
     CreateActions();
     CreateMenusAndTools();
+    viewCuttingPlan = new TCuttingPlanView(&FPieces, lengths);
+    actCuttingPlan = AddCuttingPlanDock(this, viewCuttingPlan);
 
     lblArea = new QLabel;
     lblLength = new QLabel;

@@ -17,6 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTableView;
+class TCuttingPlanView;
 class TLorvanDelegate;
 class TPieceTotals;
 
@@ -96,6 +97,9 @@ public:
     QLabel* lblLeftOut;
     TLorvanDelegate* widths;
     TLorvanDelegate* lengths;
+    // The pieces laid out on boards, in a dock; View > Cutting plan shows it.
+    TCuttingPlanView* viewCuttingPlan;
+    QAction* actCuttingPlan;
 
 protected:
     // Asks first about unsaved changes; a refused entry keeps the window.
