@@ -1,7 +1,7 @@
 // The cut list with 100,000 pieces: opened from its file through the form,
 // against a QStandardItemModel in a QTableView filled from the same file by
 // QTextStream and a split on commas; and one length edited, against the
-// same edit in a list of 10 pieces.
+// same edit in a list of 10 pieces whose totals read as long.
 #include "paired.h"
 
 #include "cut_list_form.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -34,13 +35,25 @@ QByteArray CutListText(int pieces) {
     return text;
 }
 
+// Ten pieces whose totals read as long as those of the 100,000 above
+// ("2445095.73 sq ft", "1349018.33333333'"): the totals' texts are laid out
+// and painted on every edit, and longer numbers alone would cost some 10%.
+QByteArray FewPiecesText() {
+    QByteArray text = "Name,Width,Length,Quantity\r\n";
+    for (int i = 1; i < kFewPieces; ++i)
+        text += "Piece " + QByteArray::number(i) + ",\"21 3/4\"\"\",\"13' 6\"\"\",9999\r\n";
+    text += "Piece 10,\"21 3/4\"\"\",\"13' 5\"\"\",9998\r\n";
+    return text;
+}
+
 // Written once, kept to the end of the process.
 QString CutListFile(int pieces) {
     static auto* folder = new QTemporaryDir;
     const QString path = folder->filePath(QString("pieces-%1.csv").arg(pieces));
     if (!QFile::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(CutListText(pieces)) < 0)
+        const QByteArray text = pieces == kFewPieces ? FewPiecesText() : CutListText(pieces);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
             qFatal("Cannot write %s", qPrintable(path));
     }
     return path;
@@ -53,6 +66,16 @@ TfrmCutList* ShownList(int pieces) {
         qFatal("The cut list of %d pieces did not open", pieces);
     QCoreApplication::processEvents();
     return form;
+}
+
+// Both lists show totals of the same lengths, so that only their pieces
+// differ.
+void CheckSameTotalsWidth(const TfrmCutList& many, const TfrmCutList& few) {
+    if (many.lblArea->text().size() != few.lblArea->text().size() ||
+        many.lblLength->text().size() != few.lblLength->text().size())
+        qFatal("The totals differ in length: %s, %s against %s, %s",
+               qPrintable(many.lblArea->text()), qPrintable(many.lblLength->text()),
+               qPrintable(few.lblArea->text()), qPrintable(few.lblLength->text()));
 }
 
 // The peer: every field as the text it is, in a table of the same size.
@@ -121,6 +144,8 @@ double EditLength(TfrmCutList& form, bool& longer) {
 void EditLength100k(benchmark::State& state) {
     static TfrmCutList* many = ShownList(kPieces);
     static TfrmCutList* few = ShownList(kFewPieces);
+    static const bool checked = (CheckSameTotalsWidth(*many, *few), true);
+    (void)checked;
     static bool manyLonger = false;
     static bool fewLonger = false;
     lengthedit::bench::Paired(

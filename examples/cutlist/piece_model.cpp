@@ -61,6 +61,8 @@ QString ColumnName(int column) {
 
 // A quantity given as a number or as digits; nothing for anything else.
 std::optional<int> WholeNumber(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::Int)
+        return value.toInt(); // as its digits read back, without writing them
     bool whole = false;
     const int number = value.toString().toInt(&whole);
     if (!whole || (!IsNumber(value) && value.metaType().id() != QMetaType::QString))

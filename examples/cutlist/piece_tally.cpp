@@ -108,6 +108,8 @@ void PieceTally::Mark(std::size_t row, int delta) {
 }
 
 std::vector<std::size_t> PieceTally::FirstLeftOut(std::size_t most) const {
+    if (most == 0 || FLeftOut == 0)
+        return {};
     if (FTreeStale)
         Rebuild();
     const std::size_t size = FPieces.size();

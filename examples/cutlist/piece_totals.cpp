@@ -15,9 +15,12 @@ std::optional<std::int64_t> SizeSteps(const QVariant& value, std::int32_t roundT
     const double inches = value.isValid() ? value.toDouble(&number) : 0.0;
     if (!number || !std::isfinite(inches))
         return std::nullopt;
-    // The double nearest a whole number of steps, so the product is that
-    // number within far less than half a step.
-    const double steps = std::round(lengthedit::RoundToSteps(inches, roundTo) * roundTo);
+    // Sizes read or typed are whole steps already; any other is taken to
+    // the step its cell shows, whose double times roundTo is within far less
+    // than half a step of it.
+    double steps = inches * roundTo;
+    if (steps != std::floor(steps))
+        steps = std::round(lengthedit::RoundToSteps(inches, roundTo) * roundTo);
     if (!(steps >= 1.0 && steps <= static_cast<double>(cutlist::PieceTally::kMostSteps)))
         return std::nullopt;
     return static_cast<std::int64_t>(steps);

@@ -201,7 +201,7 @@ private slots:
             return w.text.startsWith("Long");
         });
         QVERIFY(first != words.end());
-        // The leftmost word of the row that is no part of the name: its width.
+        // The leftmost word of the row outside the name: its width.
         double widthLeft = 1e9;
         for (const pdf_text::Word& word : words)
             if (!word.text.startsWith("Long") && std::abs(word.top - first->top) < 1.0)
