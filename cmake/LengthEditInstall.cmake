@@ -6,11 +6,14 @@ include(CMakePackageConfigHelpers)
 
 set(LENGTHEDIT_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/LengthEdit)
 
+# Each rule names its component, one per Debian package (scripts/package):
+# Runtime the shared library alone, Development all a build against it needs.
 install(TARGETS lengthedit
     EXPORT LengthEditTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
+        NAMELINK_COMPONENT Development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
 )
 
 # The public headers, each under include/LengthEdit at its place in the
@@ -59,7 +62,7 @@ set(LENGTHEDIT_PUBLIC_HEADERS
 foreach(header IN LISTS LENGTHEDIT_PUBLIC_HEADERS)
     get_filename_component(folder ${header} DIRECTORY)
     install(FILES ${PROJECT_SOURCE_DIR}/${header}
-        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder})
+        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
 endforeach()
 # The export headers, generated (lengthedit/CMakeLists.txt).
 set(LENGTHEDIT_EXPORT_HEADERS
@@ -69,12 +72,13 @@ set(LENGTHEDIT_EXPORT_HEADERS
 foreach(header IN LISTS LENGTHEDIT_EXPORT_HEADERS)
     get_filename_component(folder ${header} DIRECTORY)
     install(FILES ${LENGTHEDIT_GENERATED_INCLUDE}/${header}
-        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder})
+        DESTINATION ${LENGTHEDIT_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
 endforeach()
 
 install(EXPORT LengthEditTargets
     NAMESPACE LengthEdit::
     DESTINATION ${LENGTHEDIT_PACKAGE_DIR}
+    COMPONENT Development
 )
 
 configure_package_config_file(
@@ -91,6 +95,7 @@ install(FILES
     ${PROJECT_BINARY_DIR}/LengthEditConfig.cmake
     ${PROJECT_BINARY_DIR}/LengthEditConfigVersion.cmake
     DESTINATION ${LENGTHEDIT_PACKAGE_DIR}
+    COMPONENT Development
 )
 
 # pkg-config finds the prefix from where the file lies, so that the package
@@ -106,4 +111,5 @@ else()
     set(LENGTHEDIT_PC_CFLAGS " -DLENGTHEDIT_STATIC_DEFINE")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lengthedit.pc.in ${PROJECT_BINARY_DIR}/lengthedit.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/lengthedit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/lengthedit.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT Development)
