@@ -99,6 +99,14 @@ bool IsMouseButtonEvent(const QEvent& event) {
     }
 }
 
+// Emits the delegate's Refused with the text of `refusal`'s box; none for
+// EAbort.
+void TellRefusal(const TLorvanDelegate* delegate, const std::exception_ptr& refusal) {
+    if (const std::optional<QString> text = TApplication::ErrorText(refusal))
+        platform::widgets::GuardedCall(
+            [&] { emit const_cast<TLorvanDelegate*>(delegate)->Refused(*text); });
+}
+
 } // namespace
 
 // --- the delegate's state ---------------------------------------------------
@@ -371,7 +379,7 @@ void TLorvanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         // Only the view itself commits a refused entry, as it moves on and
         // closes the editor: say so once, and nothing is written.
         field->Dismiss();
-        TellRefusal(refusal);
+        TellRefusal(this, refusal);
         TApplication::HandleException(refusal);
         return;
     }
@@ -390,7 +398,7 @@ bool TLorvanDelegate::TakeInOpenEditor() {
         if (const std::exception_ptr refusal = editor->TakeIn()) {
             if (!editor->hasFocus())
                 editor->SetFocus();
-            TellRefusal(refusal);
+            TellRefusal(this, refusal);
             TApplication::HandleException(refusal);
             return false;
         }
@@ -398,12 +406,6 @@ bool TLorvanDelegate::TakeInOpenEditor() {
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     return true;
-}
-
-void TLorvanDelegate::TellRefusal(const std::exception_ptr& refusal) const {
-    if (const std::optional<QString> text = TApplication::ErrorText(refusal))
-        platform::widgets::GuardedCall(
-            [&] { emit const_cast<TLorvanDelegate*>(this)->Refused(*text); });
 }
 
 bool TLorvanDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -427,7 +429,7 @@ bool TLorvanDelegate::EditorEvent(TLorvanCellEditor* editor, QEvent* event) {
         } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                    key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             if (const std::exception_ptr refusal = editor->TakeIn()) {
-                TellRefusal(refusal);
+                TellRefusal(this, refusal);
                 TApplication::HandleException(refusal);
                 return true;
             }

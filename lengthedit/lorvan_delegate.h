@@ -11,7 +11,6 @@
 
 #include <QStyledItemDelegate>
 
-#include <exception>
 #include <memory>
 #include <optional>
 
@@ -146,8 +145,6 @@ private:
     double TakenLength(double inches, const QModelIndex& index) const;
     /// Minimum and Maximum, then CheckLength, for a length on the grid.
     void CheckTaken(double inches, const QModelIndex& index) const;
-    /// Emits Refused with the text of `refusal`'s box; none for EAbort.
-    void TellRefusal(const std::exception_ptr& refusal) const;
 
     /// Behind a pointer, so that what the delegate holds may change without
     /// changing the size or the layout of this class.

@@ -2,6 +2,7 @@
 // delete and select all, and the paste of whole rows of pieces.
 #include "cut_list_form.h"
 
+#include "listed_piece.h"
 #include "piece_rows.h"
 
 #include "lengthedit/lorvan_delegate.h"
@@ -21,12 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-TPieceModel::Piece PieceOf(const cutlist::ListedPiece& listed) {
-    auto value = [](const auto& held) { return held ? QVariant(*held) : QVariant(); };
-    return {QString::fromStdString(listed.name), value(listed.widthInches),
-            value(listed.lengthInches), value(listed.quantity)};
-}
 
 std::string ClipboardText() {
     const QByteArray utf8 = QGuiApplication::clipboard()->text().toUtf8();

@@ -1,12 +1,11 @@
 #include "cut_list_file.h"
 
-#include "piece_size.h"
+#include "piece_fields.h"
 
 #include "lengthedit/core/display_modes.h"
 #include "lengthedit/written/written_length.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace cutlist {
@@ -163,31 +162,16 @@ std::optional<std::string> LengthField(std::optional<double> inches, std::int32_
 std::optional<CutListRefusal> ReadSize(const std::string& field, std::string_view capitalWhat,
                                        std::string_view what, int line, std::int32_t roundTo,
                                        char decimalSeparator, std::optional<double>& size) {
-    if (field.empty())
-        return std::nullopt;
-    size = lengthedit::ReadWrittenLength(field, roundTo, decimalSeparator);
-    if (!size)
-        return CutListRefusal{line, "The " + std::string(what) + " \"" + field +
-                                        "\" does not read as a length"};
-    if (std::optional<std::string> refusal = SizeRefusal(capitalWhat, *size, roundTo))
-        return CutListRefusal{line, *refusal};
+    const std::string unread = "The " + std::string(what) + " ";
+    if (auto reason = ReadSizeField(field, capitalWhat, unread, roundTo, decimalSeparator, size))
+        return CutListRefusal{line, *reason};
     return std::nullopt;
 }
 
 std::optional<CutListRefusal> ReadQuantity(const std::string& field, int line,
                                            std::optional<int>& quantity) {
-    if (field.empty())
-        return std::nullopt;
-    int value = 0;
-    const char* end = field.data() + field.size();
-    const bool digits =
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const auto read = std::from_chars(field.data(), end, value);
-    if (!digits || read.ec != std::errc() || read.ptr != end || value > kMostPieces)
-        return CutListRefusal{line, "The quantity \"" + field +
-                                        "\" is not a whole number from 0 to " +
-                                        std::to_string(kMostPieces)};
-    quantity = value;
+    if (auto reason = ReadQuantityField(field, "The quantity ", quantity))
+        return CutListRefusal{line, *reason};
     return std::nullopt;
 }
 

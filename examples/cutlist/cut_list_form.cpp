@@ -3,6 +3,7 @@
 #include "cut_list_file.h"
 #include "cut_list_totals.h"
 #include "cutting_plan_view.h"
+#include "listed_piece.h"
 #include "piece_totals.h"
 #include "pieces_shown.h"
 #include "quantity_delegate.h"
@@ -37,25 +38,6 @@
 namespace {
 
 constexpr int kRoundTo = 16;
-
-std::optional<double> SizeOf(const QVariant& value) {
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toDouble();
-}
-
-cutlist::ListedPiece Listed(const TPieceModel::Piece& piece) {
-    const QVariant quantity = piece[TPieceModel::kQuantity];
-    return {piece[TPieceModel::kName].toString().toStdString(), SizeOf(piece[TPieceModel::kWidth]),
-            SizeOf(piece[TPieceModel::kLength]),
-            quantity.isValid() ? std::optional<int>(quantity.toInt()) : std::nullopt};
-}
-
-TPieceModel::Piece FromListed(const cutlist::ListedPiece& listed) {
-    auto value = [](const auto& held) { return held ? QVariant(*held) : QVariant(); };
-    return {QString::fromStdString(listed.name), value(listed.widthInches),
-            value(listed.lengthInches), value(listed.quantity)};
-}
 
 QString FileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -394,7 +376,7 @@ bool TfrmCutList::ReadFile(const QString& path) {
     }
     std::vector<TPieceModel::Piece> pieces;
     for (const cutlist::ListedPiece& listed : reading.pieces)
-        pieces.push_back(FromListed(listed));
+        pieces.push_back(PieceOf(listed));
     FPieces.ReplacePieces(pieces);
     FUndo.clear();
     FPath = path;
@@ -425,7 +407,7 @@ bool TfrmCutList::SaveFile(const QString& path) {
         return false;
     std::vector<cutlist::ListedPiece> listed;
     for (int row = 0; row < FPieces.rowCount(); ++row)
-        listed.push_back(Listed(FPieces.PieceAt(row)));
+        listed.push_back(ListedOf(FPieces.PieceAt(row)));
     std::string text;
     try {
         text = cutlist::WriteCutList(listed, kRoundTo, platform::DecimalSeparator());

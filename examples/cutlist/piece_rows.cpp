@@ -1,12 +1,10 @@
 #include "piece_rows.h"
 
-#include "piece_size.h"
+#include "piece_fields.h"
 
 #include "lengthedit/table/cell_grid_text.h"
-#include "lengthedit/written/written_length.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace cutlist {
 
@@ -17,26 +15,11 @@ const char* const kColumnNames[kCells] = {"Name", "Width", "Length", "Quantity"}
 
 std::optional<std::string> ReadSize(const std::string& cell, int column, std::int32_t roundTo,
                                     char decimalSeparator, std::optional<double>& size) {
-    if (cell.empty())
-        return std::nullopt;
-    size = lengthedit::ReadWrittenLength(cell, roundTo, decimalSeparator);
-    if (!size)
-        return "\"" + cell + "\" does not read as a length";
-    return SizeRefusal(kColumnNames[column], *size, roundTo);
+    return ReadSizeField(cell, kColumnNames[column], "", roundTo, decimalSeparator, size);
 }
 
 std::optional<std::string> ReadQuantity(const std::string& cell, std::optional<int>& quantity) {
-    if (cell.empty())
-        return std::nullopt;
-    int value = 0;
-    const char* end = cell.data() + cell.size();
-    const bool digits =
-        std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const auto read = std::from_chars(cell.data(), end, value);
-    if (!digits || read.ec != std::errc() || read.ptr != end || value > kMostPieces)
-        return "\"" + cell + "\" is not a whole number from 0 to " + std::to_string(kMostPieces);
-    quantity = value;
-    return std::nullopt;
+    return ReadQuantityField(cell, "", quantity);
 }
 
 std::optional<PieceRowsRefusal> ReadRow(const std::vector<std::string>& cells, int row,

@@ -7,7 +7,6 @@ PDF through the File menu and Qt's file dialog, by keys alone, and the PDF
 read back with pdftotext (Debian package poppler-utils).
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -71,13 +70,7 @@ class CutListDesktopTest(unittest.TestCase):
 
     def stop(self):
         # The list has unsaved changes: closing would ask about them.
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        ds.stop_process(self.process)
 
     def running(self):
         if self.process.poll() is not None:
@@ -141,11 +134,7 @@ class CutListDesktopTest(unittest.TestCase):
 
 def main():
     global OPTIONS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--window-manager", default=None)
-    parser.add_argument("unittest_args", nargs="*")
-    OPTIONS = parser.parse_args()
+    OPTIONS = ds.parse_options()
     ds.ensure_session_bus()
     ds.check_tools(OPTIONS.window_manager)
     if shutil.which("pdftotext") is None:

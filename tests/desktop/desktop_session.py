@@ -6,6 +6,7 @@ sent with xdotool, and what the program shows is read over the accessibility
 bus the way a screen reader reads it.
 """
 
+import argparse
 import os
 import select
 import shutil
@@ -72,6 +73,27 @@ def ensure_session_bus():
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
     sys.exit(result.returncode if result.returncode >= 0 else 1)
+
+
+def stop_process(process):
+    """Ends a program under test: asked first, killed when it does not go."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def parse_options():
+    """The command line of a desktop test: the program, the window manager
+    to run (none when left out) and what goes on to unittest."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--window-manager", default=None)
+    parser.add_argument("unittest_args", nargs="*")
+    return parser.parse_args()
 
 
 def check_tools(window_manager):
@@ -470,10 +492,4 @@ class Program:
         return wait_for(lambda: predicate(text_of(field)) and text_of(field), what)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)

@@ -5,7 +5,6 @@
 Driven with real X input (xdotool), read over the accessibility bus.
 """
 
-import argparse
 import os
 import sys
 import unittest
@@ -383,11 +382,7 @@ for _name in [n for n in dir(DesktopTest) if n.startswith("test_")]:
 
 def main():
     global OPTIONS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--window-manager", default=None)
-    parser.add_argument("unittest_args", nargs="*")
-    OPTIONS = parser.parse_args()
+    OPTIONS = ds.parse_options()
     ds.ensure_session_bus()
     ds.check_tools(OPTIONS.window_manager)
     if not os.access(OPTIONS.program, os.X_OK):

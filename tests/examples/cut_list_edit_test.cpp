@@ -37,21 +37,6 @@ void WithBookcase(RunningCutList& list) {
     list.form->undoStack->clear();
 }
 
-// Opens a menu of the menu bar with a click on its title.
-QMenu* OpenMenu(RunningCutList& list, const QString& title) {
-    QMenuBar* bar = list.form->menuBar();
-    for (QAction* action : bar->actions()) {
-        if (action->text().remove('&') != title)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-        QMenu* menu = action->menu();
-        if (!QTest::qWaitFor([&] { return menu->isVisible(); }))
-            return nullptr;
-        return menu;
-    }
-    return nullptr;
-}
-
 // A right click on a cell: the press makes it current, and the window
 // system follows the click with a context menu event, as on the desktop.
 void RightClick(RunningCutList& list, const QModelIndex& index) {
@@ -329,7 +314,7 @@ private slots:
                         {list.form->actPaste, "Paste", QKeySequence::Paste},
                         {list.form->actClearCells, "Delete", QKeySequence::Delete},
                         {list.form->actSelectAll, "Select All", QKeySequence::SelectAll}};
-        QMenu* edit = OpenMenu(list, "Edit");
+        QMenu* edit = list.OpenMenu("Edit");
         QVERIFY(edit != nullptr);
         for (const auto& item : expected) {
             QCOMPARE(Entry(edit, item.text), item.action);
@@ -354,7 +339,7 @@ private slots:
 
         // Paste from the menu on a name: the cut rows come back as pieces.
         list.Click(list.Cell(1, kName));
-        edit = OpenMenu(list, "Edit");
+        edit = list.OpenMenu("Edit");
         QVERIFY(edit != nullptr);
         RunningCutList::ClickEntry(edit, list.form->actPaste);
         QTRY_COMPARE(list.Rows(), 4);

@@ -3,6 +3,7 @@
 // cells, keys and clicks at hand.
 #pragma once
 
+#include "box_answerer.h"
 #include "cut_list_application.h"
 #include "cut_list_form.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -66,44 +68,23 @@ struct RunningCutList {
     QWidget* ToolButton(QAction* action) const {
         return form->findChild<QToolBar*>()->widgetForAction(action);
     }
+    // Opens a menu of the menu bar with a click on its title; null when it
+    // does not open.
+    QMenu* OpenMenu(const QString& title) {
+        QMenuBar* bar = form->menuBar();
+        for (QAction* action : bar->actions()) {
+            if (action->text().remove('&') != title)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+            QMenu* menu = action->menu();
+            return QTest::qWaitFor([&] { return menu->isVisible(); }) ? menu : nullptr;
+        }
+        return nullptr;
+    }
     // Clicks an entry of a menu that is open.
     static void ClickEntry(QMenu* menu, QAction* entry) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
 
     std::unique_ptr<TfrmCutList> form;
-};
-
-// Answers every message box that opens while it lives by clicking its button
-// `answer` (or accepting it when it has none), and keeps what each said and
-// the title it had.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : FAnswer(answer) {
-        FTimer.setInterval(0);
-        connect(&FTimer, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        FTimer.start();
-    }
-    const QStringList& Texts() const { return FTexts; }
-    const QStringList& Titles() const { return FTitles; }
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == FAnswered)
-            return;
-        FAnswered = box;
-        FTexts.push_back(box->text());
-        FTitles.push_back(box->windowTitle());
-        if (QAbstractButton* button = box->button(FAnswer))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            box->accept();
-    }
-
-    QMessageBox::StandardButton FAnswer;
-    QTimer FTimer;
-    QPointer<QMessageBox> FAnswered;
-    QStringList FTexts;
-    QStringList FTitles;
 };

@@ -2,6 +2,7 @@
 // removed, lengths edited in the table, refused entries and sizes, undo and
 // redo, the list saved and opened again, the totals.
 #include "beep_counter.h"
+#include "box_answerer.h"
 #include "cut_list_form.h"
 #include "message_box_watcher.h"
 
@@ -85,36 +86,6 @@ void TypeAt(QLineEdit* field, int at, const char* keys) {
     field->setCursorPosition(at);
     QTest::keyClicks(field, keys);
 }
-
-// Answers every message box that opens while it lives by clicking its button
-// `answer` (or accepting it when it has none), and keeps what each said.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : FAnswer(answer) {
-        FTimer.setInterval(0);
-        connect(&FTimer, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        FTimer.start();
-    }
-    const QStringList& Texts() const { return FTexts; }
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == FAnswered)
-            return;
-        FAnswered = box;
-        FTexts.push_back(box->text());
-        if (QAbstractButton* button = box->button(FAnswer))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            box->accept();
-    }
-
-    QMessageBox::StandardButton FAnswer;
-    QTimer FTimer;
-    QPointer<QMessageBox> FAnswered;
-    QStringList FTexts;
-};
 
 QByteArray FileText(const QString& path) {
     QFile file(path);

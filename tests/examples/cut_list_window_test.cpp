@@ -31,21 +31,9 @@ void WriteList(const QString& path, const QByteArray& pieces = "Top,1',3',1\r\n"
     file.write("Name,Width,Length,Quantity\r\n" + pieces);
 }
 
-QMenu* OpenMenu(RunningCutList& list, const QString& title) {
-    QMenuBar* bar = list.form->menuBar();
-    for (QAction* action : bar->actions()) {
-        if (action->text().remove('&') != title)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-        QMenu* menu = action->menu();
-        return QTest::qWaitFor([&] { return menu->isVisible(); }) ? menu : nullptr;
-    }
-    return nullptr;
-}
-
 // Opens File > Open Recent with the mouse; its entries.
 QList<QAction*> OpenRecentMenu(RunningCutList& list) {
-    QMenu* file = OpenMenu(list, "File");
+    QMenu* file = list.OpenMenu("File");
     if (file == nullptr)
         return {};
     QMenu* recent = list.form->mnuRecent;
@@ -211,7 +199,7 @@ private slots:
         for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Quit))
             QVERIFY(list.form->actQuit->shortcuts().contains(keys));
         QVERIFY(list.form->actQuit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
-        QVERIFY(OpenMenu(list, "File")->actions().contains(list.form->actQuit));
+        QVERIFY(list.OpenMenu("File")->actions().contains(list.form->actQuit));
         CloseMenus();
         list.form->AddPiece("Side", 11.25, 72.0, 2);
         {
@@ -400,7 +388,7 @@ private slots:
         for (int row = 0; row < 3; ++row)
             QCOMPARE(list.Grid()->model()->headerData(row, Qt::Vertical).toInt(), row + 1);
 
-        QMenu* view = OpenMenu(list, "View");
+        QMenu* view = list.OpenMenu("View");
         QVERIFY(view != nullptr);
         QVERIFY(view->actions().contains(list.form->actUnsorted));
         RunningCutList::ClickEntry(view, list.form->actUnsorted);
