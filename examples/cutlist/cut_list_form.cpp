@@ -2,6 +2,7 @@
 
 #include "cut_list_file.h"
 #include "cut_list_totals.h"
+#include "cutting_plan_pages.h"
 #include "cutting_plan_view.h"
 #include "listed_piece.h"
 #include "piece_totals.h"
@@ -81,6 +82,10 @@ TfrmCutList::TfrmCutList(QWidget* parent)
     CreateMenusAndTools();
     viewCuttingPlan = new TCuttingPlanView(&FPieces, lengths);
     actCuttingPlan = AddCuttingPlanDock(this, viewCuttingPlan);
+    // The plan is printed and exported after the list.
+    extraPrintedPages = [this](const QPagedPaintDevice& device) {
+        return CuttingPlanPages(viewCuttingPlan->UpToDatePlan(), viewCuttingPlan->Format(), device);
+    };
 
     lblArea = new QLabel;
     lblLength = new QLabel;

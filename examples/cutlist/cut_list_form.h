@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPagedPaintDevice;
 class QTableView;
 class TCuttingPlanView;
 class TLorvanDelegate;
@@ -62,9 +63,11 @@ public:
     // the locale measures; a failure is told in a message box, a success in
     // the status bar.
     bool ExportPdf(const QString& path);
-    // The pages printed after the list (a cutting plan), asked for at each
-    // print and export; none while it is empty.
-    std::function<std::vector<cutlist::PagePainter>()> extraPrintedPages;
+    // The pages printed after the list, asked for at each print and export
+    // with the device they go to; none while it is empty. The form sets it
+    // to the pages of the cutting plan.
+    std::function<std::vector<cutlist::PagePainter>(const QPagedPaintDevice& device)>
+        extraPrintedPages;
 
     QUndoStack* undoStack;
     QTableView* gridPieces;
@@ -146,6 +149,7 @@ private:
     bool SaveAs();
     void OpenChosen();
     void PrintPreview();
+    std::vector<cutlist::PagePainter> ExtraPrintedPages(const QPagedPaintDevice& device) const;
     void ExportPdfChosen();
 
     // A new piece after the current one, its name being edited.

@@ -57,19 +57,22 @@ cutlist::PrintedList TfrmCutList::Printout() const {
     return list;
 }
 
+std::vector<cutlist::PagePainter>
+TfrmCutList::ExtraPrintedPages(const QPagedPaintDevice& device) const {
+    return extraPrintedPages ? extraPrintedPages(device) : std::vector<cutlist::PagePainter>();
+}
+
 void TfrmCutList::PrintPreview() {
     if (!TakeInEditors())
         return;
     const cutlist::PrintedList list = Printout();
-    const std::vector<cutlist::PagePainter> extras =
-        extraPrintedPages ? extraPrintedPages() : std::vector<cutlist::PagePainter>();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(list.title);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Print cut list"));
     // Painted for the preview, and again for the printer once Print is chosen.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        if (!cutlist::PaintCutList(*target, list, extras))
+        if (!cutlist::PaintCutList(*target, list, ExtraPrintedPages(*target)))
             QMessageBox::warning(&preview, tr("Cut list"),
                                  tr("The cut list could not be printed on \"%1\".")
                                      .arg(target->printerName().isEmpty() ? target->outputFileName()
@@ -113,9 +116,7 @@ bool TfrmCutList::ExportPdf(const QString& path) {
         writer.setTitle(list.title);
         writer.setCreator(tr("Cut list"));
         writer.setPageLayout(cutlist::ListPageLayout(PdfPaper(locale())));
-        painted = cutlist::PaintCutList(writer, list,
-                                        extraPrintedPages ? extraPrintedPages()
-                                                          : std::vector<cutlist::PagePainter>());
+        painted = cutlist::PaintCutList(writer, list, ExtraPrintedPages(writer));
     }
     if (!painted) {
         file.cancelWriting();

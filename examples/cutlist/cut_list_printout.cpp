@@ -38,6 +38,14 @@ QFont FontOf(double points, bool bold) {
     return font;
 }
 
+// Between the title line and the page number of a page width by height
+// pixels, scale pixels to the point.
+QRectF PageRoom(double width, double height, double scale) {
+    const double head = kHeadPoints * scale;
+    const double foot = kFootLinePoints * scale;
+    return QRectF(0, head, width, height - head - foot);
+}
+
 // Draws the page's furniture and the list's rows on it, in device pixels.
 class Pages {
 public:
@@ -74,7 +82,7 @@ public:
                                    .arg(FPageCount);
         FPainter.drawText(QRectF(0, FHeight - foot, FWidth, foot),
                           Qt::AlignHCenter | Qt::AlignBottom, number);
-        return QRectF(0, head, FWidth, FHeight - head - foot);
+        return PageRoom(FWidth, FHeight, FScale);
     }
 
     // The column headings, ruled off from the rows below.
@@ -167,6 +175,16 @@ int ListPages(const PrintedList& list, const QPageLayout& layout) {
 
 QPageLayout ListPageLayout(const QPageSize& size) {
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+}
+
+QRectF PageRoom(const QPagedPaintDevice& device) {
+    const double scale = device.logicalDpiY() / 72.0;
+    const QRectF points = device.pageLayout().paintRect(QPageLayout::Point);
+    return PageRoom(points.width() * scale, points.height() * scale, scale);
+}
+
+QFont TextFont() {
+    return FontOf(kTextPoints, false);
 }
 
 bool PaintCutList(QPagedPaintDevice& device, const PrintedList& list,

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QFont;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -58,6 +59,12 @@ int RowsPerPage(const QPageLayout& layout);
 int TotalsRows(const PrintedList& list);
 // The pages the list takes, before any page after it.
 int ListPages(const PrintedList& list, const QPageLayout& layout);
+
+// The room a PagePainter is given on the device: between a page's heading
+// and its page number, in the device's pixels.
+QRectF PageRoom(const QPagedPaintDevice& device);
+// The font of the list's rows, for pages after the list to write as large.
+QFont TextFont();
 
 // Portrait paper of that size with margins of half an inch: what a PDF of
 // the list is written on.

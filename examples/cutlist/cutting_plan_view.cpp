@@ -152,6 +152,12 @@ void TCuttingPlanView::Replan() {
         LayOut();
 }
 
+const cutlist::CuttingPlan& TCuttingPlanView::UpToDatePlan() {
+    if (FOutOfDate)
+        LayOut();
+    return FPlan;
+}
+
 void TCuttingPlanView::LayOut() {
     FOutOfDate = false;
     std::vector<cutlist::PlanPiece> rows;

@@ -29,6 +29,9 @@ public:
 
     // The plan as last laid out: while the view is hidden it waits.
     const cutlist::CuttingPlan& Plan() const { return FPlan; }
+    // The plan of the pieces as they are now, laid out first when the view
+    // waited (a printout of a list whose plan was never shown).
+    const cutlist::CuttingPlan& UpToDatePlan();
     // How the plan writes lengths: as the length cells do, with the user's
     // decimal separator.
     lengthedit::FieldFormat Format() const;

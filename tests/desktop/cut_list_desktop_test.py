@@ -127,7 +127,9 @@ class CutListDesktopTest(unittest.TestCase):
         self.assertLess(lines.index("Name Width Length Quantity"), lines.index(typed))
         self.assertIn('Shelf 11 1/4" 2\' 10 1/2" 4', lines, text)
         self.assertIn("Untitled - Cut list", text)
-        self.assertIn("Page 1 of 1", lines, text)
+        # The list on its page, then the cutting plan of its pieces.
+        self.assertIn("Page 1 of 2", lines, text)
+        self.assertIn("Cutting plan", lines, text)
         self.assertTrue(visible_windows(self.process.pid, "^Export PDF$") == [],
                         "the file dialog stayed open")
 

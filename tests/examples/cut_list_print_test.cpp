@@ -3,6 +3,7 @@
 // table's order, as its cells write them, the totals, the list's name and
 // the date), a failure told in a box, and the print preview opened.
 #include "cut_list_form.h"
+#include "cutting_plan_view.h"
 #include "message_box_watcher.h"
 #include "pdf_text.h"
 
@@ -152,9 +153,13 @@ private slots:
         QCOMPARE(list.form->statusBar()->currentMessage(),
                  QString("Exported the cut list to \"bookcase.pdf\"."));
 
+        // The list, then the cutting plan of its pieces.
         const QStringList pages = pdf_text::Pages(pdf);
-        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.size(), 2);
         const QStringList lines = pdf_text::Lines(pages[0]);
+        QVERIFY2(pdf_text::Lines(pages[1]).contains("Cutting plan"), qPrintable(pages[1]));
+        QVERIFY2(pages[1].contains(list.form->viewCuttingPlan->lblBoards->text().chopped(1)),
+                 qPrintable(pages[1]));
         qsizetype previous = lines.indexOf("Name Width Length Quantity");
         QVERIFY2(previous >= 0, qPrintable(pages[0]));
         QCOMPARE(list.Rows(), 4);
@@ -175,7 +180,7 @@ private slots:
         QVERIFY(list.form->windowTitle().startsWith("Untitled"));
         QVERIFY(pages[0].contains("Untitled - Cut list"));
         QVERIFY2(HasToday(pages[0], list.form->locale(), today), qPrintable(pages[0]));
-        QVERIFY(lines.contains("Page 1 of 1"));
+        QVERIFY(lines.contains("Page 1 of 2"));
     }
 
     void theSavedFileNamesThePrintout() {
@@ -187,10 +192,12 @@ private slots:
         const QDate today = QDate::currentDate();
         QVERIFY(list.form->ExportPdf(pdf));
         const QStringList pages = pdf_text::Pages(pdf);
-        QCOMPARE(pages.size(), 1);
-        QVERIFY2(pages[0].contains("bookcase.csv - Cut list"), qPrintable(pages[0]));
-        QVERIFY(!pages[0].contains("Untitled"));
-        QVERIFY2(HasToday(pages[0], list.form->locale(), today), qPrintable(pages[0]));
+        QCOMPARE(pages.size(), 2); // the list and its cutting plan
+        for (const QString& page : pages) {
+            QVERIFY2(page.contains("bookcase.csv - Cut list"), qPrintable(page));
+            QVERIFY(!page.contains("Untitled"));
+            QVERIFY2(HasToday(page, list.form->locale(), today), qPrintable(page));
+        }
         // Exporting saves nothing and changes nothing.
         QVERIFY(list.form->undoStack->isClean());
         QVERIFY(boxes.Boxes().isEmpty());
@@ -207,24 +214,28 @@ private slots:
         const cutlist::PrintedList printed = list.form->Printout();
         QCOMPARE(static_cast<int>(printed.pieces.size()), 124);
         const QStringList pages = pdf_text::Pages(pdf);
-        QVERIFY(pages.size() >= 3);
+        QVERIFY(pages.size() >= 4);
         int row = 0;
+        bool planBegun = false;
         for (qsizetype page = 0; page < pages.size(); ++page) {
             const QStringList lines = pdf_text::Lines(pages[page]);
-            QVERIFY(lines.contains("Name Width Length Quantity"));
+            // The list's pages, each under its headings, then the plan's.
+            planBegun = planBegun || lines.contains("Cutting plan");
+            QCOMPARE(lines.contains("Name Width Length Quantity"), !planBegun);
             QVERIFY(lines.contains(QString("Page %1 of %2").arg(page + 1).arg(pages.size())));
             for (const QString& line : lines)
                 if (row < list.Rows() && line == list.Row(row))
                     ++row;
         }
         QCOMPARE(row, list.Rows());
+        QVERIFY(planBegun);
     }
 
     void pagesAfterTheListComeFromTheHook() {
         MessageBoxWatcher boxes;
         RunningCutList list;
         int asked = 0;
-        list.form->extraPrintedPages = [&asked] {
+        list.form->extraPrintedPages = [&asked](const QPagedPaintDevice&) {
             ++asked;
             return std::vector<cutlist::PagePainter>{[](QPainter& painter, const QRectF& room) {
                 painter.drawText(room, Qt::AlignCenter, "The cutting plan goes here");
@@ -281,8 +292,8 @@ private slots:
         QTest::keyClick(list.form->gridPieces, Qt::Key_P, Qt::ControlModifier);
         poll.stop();
         QVERIFY(found);
-        QVERIFY(seen.isNull()); // closed, and gone with the call that opened it
-        QCOMPARE(previewPages, 1);
+        QVERIFY(seen.isNull());    // closed, and gone with the call that opened it
+        QCOMPARE(previewPages, 2); // the list and its cutting plan
         QVERIFY(boxes.Boxes().isEmpty());
     }
 };
