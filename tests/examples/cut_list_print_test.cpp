@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +51,10 @@ struct RunningCutList {
             cell(TfrmCutList::kName).toString(),
             *form->widths->WrittenLength(cell(TfrmCutList::kWidth)),
             *form->lengths->WrittenLength(cell(TfrmCutList::kLength)),
-            // In the locale's digits, as the table writes it.
-            form->gridPieces->locale().toString(cell(TfrmCutList::kQuantity).toInt())}
+            // As the table writes it.
+            static_cast<const QStyledItemDelegate*>(
+                form->gridPieces->itemDelegateForColumn(TfrmCutList::kQuantity))
+                ->displayText(cell(TfrmCutList::kQuantity), form->gridPieces->locale())}
             .join(' ');
     }
     int Rows() const { return form->gridPieces->model()->rowCount(); }
@@ -164,7 +167,7 @@ private slots:
         QVERIFY2(previous >= 0, qPrintable(pages[0]));
         QCOMPARE(list.Rows(), 4);
         QCOMPARE(list.Row(0),
-                 QString("Side 11 1/4\" 6' 0\" %1").arg(list.form->locale().toString(2)));
+                 QString("Side 11 1/4\" 6' 0\" 2")); // in plain digits in any locale
         QVERIFY(list.Row(1).startsWith("Back "));
         for (int row = 0; row < list.Rows(); ++row) {
             const qsizetype at = lines.indexOf(list.Row(row));

@@ -93,6 +93,9 @@ QByteArray ListText(int pieces, cutlist::StepSum& areaSteps, cutlist::StepSum& l
 class CutListTotalsKeptTest : public QObject {
     Q_OBJECT
 private slots:
+    // The totals are read back as written with a point.
+    void init() { platform::SetDecimalSeparator('.'); }
+
     void openIsOneResetAndOneTotalsUpdate() {
         MessageBoxWatcher boxes;
         QTemporaryDir folder;
