@@ -2,9 +2,12 @@
 
 #include "piece_fields.h"
 
+#include "lengthedit/core/display_modes.h"
 #include "lengthedit/table/cell_grid_text.h"
+#include "lengthedit/written/written_length.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace cutlist {
 
@@ -76,6 +79,24 @@ PieceRowsReading ReadPieceRows(std::string_view utf8Text, std::int32_t roundTo,
     if (reading.pieces.empty())
         reading.refusal = PieceRowsRefusal{1, 0, "There are no rows to paste"};
     return reading;
+}
+
+std::string PieceRowsText(const std::vector<ListedPiece>& pieces, std::int32_t roundTo,
+                          char decimalSeparator) {
+    auto size = [&](const std::optional<double>& inches) {
+        if (!inches)
+            return std::string();
+        const std::optional<std::string> written =
+            lengthedit::WriteLength(*inches, lengthedit::kFeetInchMode, roundTo, decimalSeparator);
+        if (!written)
+            throw std::invalid_argument("a length no cell can write");
+        return *written;
+    };
+    std::string text;
+    for (const ListedPiece& piece : pieces)
+        text += piece.name + '\t' + size(piece.widthInches) + '\t' + size(piece.lengthInches) +
+                '\t' + (piece.quantity ? std::to_string(*piece.quantity) : std::string()) + '\n';
+    return text;
 }
 
 } // namespace cutlist

@@ -45,4 +45,12 @@ struct PieceRowsReading {
 PieceRowsReading ReadPieceRows(std::string_view utf8Text, std::int32_t roundTo,
                                char decimalSeparator);
 
+// The rows of pieces as the table copies them: the four cells of each piece
+// parted by tabs, each line ending in LF, sizes written in feet and inches to
+// 1/roundTo inch, an empty field an empty cell. ReadPieceRows reads them
+// back as the same pieces. Throws std::invalid_argument for a length that no
+// cell can write.
+std::string PieceRowsText(const std::vector<ListedPiece>& pieces, std::int32_t roundTo,
+                          char decimalSeparator);
+
 } // namespace cutlist

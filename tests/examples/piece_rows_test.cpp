@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using cutlist::ListedPiece;
@@ -97,5 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRows{"header_alone", "Name\tWidth\tLength\tQuantity\n",
                     "Row 1: There are no rows to paste."}),
     [](const testing::TestParamInfo<RefusedRows>& info) { return std::string(info.param.name); });
+
+// Any pieces the table can hold, copied as rows and pasted back, are the
+// same pieces: sizes on the grid of every RoundTo from a sixteenth's step up
+// to the longest a cell writes, any quantity or none, names with any
+// character but a tab or a line break, under either decimal separator.
+TEST(PieceRows, RowsWrittenAsTheTableCopiesThemReadBackAsTheSamePieces) {
+    std::mt19937 random(20261218);
+    const std::string nameCharacters = "abc XYZ 019,.;'\"/-_()&\xc2\xbd\xe2\x80\x9d";
+    for (const char separator : {'.', ','}) {
+        for (const std::int32_t roundTo : {1, 2, 4, 8, 16, 32, 64}) {
+            std::uniform_int_distribution<std::int64_t> steps(1, 9999LL * 12 * roundTo);
+            std::uniform_int_distribution<int> quantity(-1, cutlist::kMostPieces);
+            std::uniform_int_distribution<int> chance(0, 5);
+            std::vector<ListedPiece> pieces;
+            for (int i = 0; i < 200; ++i) {
+                ListedPiece piece;
+                const int letters = chance(random) * 3;
+                for (int letter = 0; letter < letters; ++letter)
+                    piece.name += nameCharacters[random() % nameCharacters.size()];
+                auto size = [&]() -> std::optional<double> {
+                    if (chance(random) == 0)
+                        return std::nullopt;
+                    return static_cast<double>(steps(random)) / roundTo;
+                };
+                piece.widthInches = size();
+                piece.lengthInches = size();
+                const int count = quantity(random);
+                if (count >= 0)
+                    piece.quantity = count;
+                // A row of nothing but empty cells and no name is no piece
+                // a spreadsheet copies; keep at least the name.
+                if (piece.name.empty() && !piece.widthInches && !piece.lengthInches &&
+                    !piece.quantity)
+                    piece.name = "Piece";
+                pieces.push_back(piece);
+            }
+            const std::string text = cutlist::PieceRowsText(pieces, roundTo, separator);
+            const cutlist::PieceRowsReading reading = ReadPieceRows(text, roundTo, separator);
+            ASSERT_FALSE(reading.refusal)
+                << roundTo << separator << ": " << reading.refusal->Text();
+            ASSERT_EQ(pieces, reading.pieces)
+                << "RoundTo " << roundTo << ", separator " << separator;
+        }
+    }
+}
 
 } // namespace
