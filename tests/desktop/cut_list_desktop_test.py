@@ -59,11 +59,8 @@ def pdf_lines(path):
 class CutListDesktopTest(unittest.TestCase):
 
     def setUp(self):
-        environment = dict(os.environ)
-        environment["QT_QPA_PLATFORM"] = "xcb"
         # The totals are written with a point, whatever the suite's locale.
-        environment["LC_ALL"] = "C.UTF-8"
-        self.process = subprocess.Popen([OPTIONS.program], env=environment)
+        self.process = subprocess.Popen([OPTIONS.program], env=ds.program_environment())
         self.addCleanup(self.stop)
         self.folder = tempfile.mkdtemp(prefix="cutlist", dir=os.environ["XDG_RUNTIME_DIR"])
         self.addCleanup(shutil.rmtree, self.folder, True)

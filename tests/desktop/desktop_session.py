@@ -75,6 +75,21 @@ def ensure_session_bus():
     sys.exit(result.returncode if result.returncode >= 0 else 1)
 
 
+def program_environment():
+    """The environment of a program under test on the private desktop: on
+    the X server, its texts written with a point whatever the locale the
+    suite runs under."""
+    environment = dict(os.environ)
+    environment["QT_QPA_PLATFORM"] = "xcb"
+    if "ASAN_OPTIONS" in environment:
+        # libxkbcommon-x11 reads the keymap's names with strndup over the
+        # end of xcb's reply; a strict check of that system library would
+        # stop the program before it ever shows.
+        environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
+    environment["LC_ALL"] = "C.UTF-8"
+    return environment
+
+
 def stop_process(process):
     """Ends a program under test: asked first, killed when it does not go."""
     if process.poll() is None:
@@ -352,19 +367,10 @@ class Program:
     def __init__(self, path, desktop, arguments=()):
         import pyatspi
         self.desktop = desktop
-        environment = dict(os.environ)
-        environment["QT_QPA_PLATFORM"] = "xcb"
+        environment = program_environment()
         # Qt joins the accessibility bus only when told to, or when a screen
         # reader is already registered.
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        if "ASAN_OPTIONS" in environment:
-            # libxkbcommon-x11 reads the keymap's names with strndup over
-            # the end of xcb's reply; a strict check of that system library
-            # would stop the program before it ever shows.
-            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        # The texts the tests expect are written with a point, whatever the
-        # locale the suite runs under.
-        environment["LC_ALL"] = "C.UTF-8"
         for hook in ("TESTLORVAN_SCREENSHOT", "TESTLORVAN_CLOSE_AFTER_START",
                      "TESTLORVAN_PRINT_FIRST_FRAME"):
             environment.pop(hook, None)
