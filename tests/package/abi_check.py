@@ -340,6 +340,17 @@ def write_symbol_list(symbols, folder):
     return path
 
 
+def write_qt_suppression(folder):
+    path = os.path.join(folder, "qt-types")
+    with open(path, "w", encoding="utf-8") as f:
+        # Qt's own types (every Q... class and the Qt namespace) are Qt's
+        # interface, kept by Qt's soname, so the record leaves them out. A
+        # function of ours taking one still changes its mangled name when
+        # its parameters change, and a class of ours keeps its size.
+        f.write("[suppress_type]\n  name_regexp = ^Q\n  drop = yes\n")
+    return path
+
+
 def recorded_symbols(stored):
     with open(stored, encoding="utf-8") as f:
         return set(re.findall(r"<elf-symbol name='([^']+)'", f.read()))
@@ -350,6 +361,7 @@ def record(library, headers, symbols, folder, out):
     records the library it is given the same way and compares the two
     records, so that both sides of the comparison are read alike."""
     command = [tool("abidw"), "--kmi-whitelist", write_symbol_list(symbols, folder),
+               "--suppressions", write_qt_suppression(folder),
                "--headers-dir", headers, "--drop-private-types", "--no-show-locs",
                "--short-locs", "--no-corpus-path", "--no-comp-dir-path",
                "--type-id-style", "hash", "--out-file", out, library]
