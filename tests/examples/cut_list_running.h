@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,6 +55,14 @@ struct RunningCutList {
     QString Name(int row) const { return Cell(row, TfrmCutList::kName).data().toString(); }
     QVariant Held(int row, int column) const { return Cell(row, column).data(Qt::EditRole); }
     int Steps() const { return form->undoStack->count(); }
+    QString Area() const { return form->lblArea->text(); }
+    QString Length() const { return form->lblLength->text(); }
+    double Inches(int row, int column) const {
+        return Cell(row, column).data(Qt::EditRole).toDouble();
+    }
+    QString Shown(int row, int column) const {
+        return Cell(row, column).data(Qt::DisplayRole).toString();
+    }
 
     void Click(const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(Grid()->viewport(), button, {}, Grid()->visualRect(index).center());
@@ -67,6 +76,13 @@ struct RunningCutList {
     }
     QWidget* ToolButton(QAction* action) const {
         return form->findChild<QToolBar*>()->widgetForAction(action);
+    }
+    void ClickTool(QAction* action) { QTest::mouseClick(ToolButton(action), Qt::LeftButton); }
+    // F2 on a cell; the editor it opened.
+    QWidget* Edit(int row, int column) {
+        Click(Cell(row, column));
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        return Grid()->indexWidget(Cell(row, column));
     }
     // Opens a menu of the menu bar with a click on its title; null when it
     // does not open.

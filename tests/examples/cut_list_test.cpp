@@ -4,6 +4,7 @@
 #include "beep_counter.h"
 #include "box_answerer.h"
 #include "cut_list_form.h"
+#include "cut_list_running.h"
 #include "message_box_watcher.h"
 
 #include "lengthedit/core/lorvan_error.h"
@@ -27,54 +28,6 @@
 #include <memory>
 
 namespace {
-
-struct RunningCutList {
-    RunningCutList() : form(std::make_unique<TfrmCutList>()) {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
-        form->gridPieces->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    QTableView* Grid() const { return form->gridPieces; }
-    QModelIndex Cell(int row, int column) const { return Grid()->model()->index(row, column); }
-    int Rows() const { return Grid()->model()->rowCount(); }
-    QString Area() const { return form->lblArea->text(); }
-    QString Length() const { return form->lblLength->text(); }
-
-    void Click(const QModelIndex& index) {
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
-                          Grid()->visualRect(index).center());
-    }
-    // F2 on a cell; the editor it opened.
-    QWidget* Edit(int row, int column) {
-        Click(Cell(row, column));
-        QTest::keyClick(Grid(), Qt::Key_F2);
-        return Grid()->indexWidget(Cell(row, column));
-    }
-    void ClickTool(QAction* action) {
-        QWidget* button = form->findChild<QToolBar*>()->widgetForAction(action);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    // Shift+click: the cells from the current one to this one.
-    void ShiftClick(const QModelIndex& index) {
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          Grid()->visualRect(index).center());
-    }
-    void Keys(QKeyCombination keys) {
-        QTest::keyClick(Grid(), keys.key(), keys.keyboardModifiers());
-    }
-    double Inches(int row, int column) const {
-        return Cell(row, column).data(Qt::EditRole).toDouble();
-    }
-    QString Shown(int row, int column) const {
-        return Cell(row, column).data(Qt::DisplayRole).toString();
-    }
-    int Steps() const { return form->undoStack->count(); }
-
-    std::unique_ptr<TfrmCutList> form;
-};
 
 // Positions of the feet-inch text "   0 -  0  0/ 0".
 constexpr int kFeet = 2;
