@@ -1,7 +1,7 @@
 #include "cutting_plan_painting.h"
 
 #include "lengthedit/core/decimal_text.h"
-#include "lengthedit/written/written_length.h"
+#include "lengthedit/field/field_display.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -123,14 +123,7 @@ void DrawBoard(QPainter& painter, const QRectF& bar, qreal scale, const cutlist:
 } // namespace
 
 QString WrittenLength(double inches, const lengthedit::FieldFormat& format) {
-    // In the unit a cell of this format writes (lengthedit's WrittenText).
-    const std::int32_t mode =
-        lengthedit::ShowsDecimalFeet(format) ? lengthedit::kDecimalFeetMode
-        : lengthedit::ShowsFeetAndInches(format) || lengthedit::ShowsInchesAndFraction(format)
-            ? lengthedit::kFeetInchMode
-            : lengthedit::kDecimalInchMode;
-    std::optional<std::string> text = lengthedit::WriteLength(
-        inches, mode, format.RoundTo, format.DecimalSeparator, format.ShowFeet);
+    std::optional<std::string> text = lengthedit::WrittenText(inches, format);
     if (!text)
         text = lengthedit::DecimalText(inches / 12.0, format.DecimalSeparator) + "'";
     return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));

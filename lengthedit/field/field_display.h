@@ -8,6 +8,7 @@
 
 #include "lengthedit/core/field_format.h"
 #include "lengthedit/core/length.h"
+#include "lengthedit/lengthedit_export.h"
 #include "lengthedit/written/length_limits.h"
 
 #include <optional>
@@ -92,7 +93,7 @@ Length LengthOrThrow(const FieldReading& reading);
 // in the calculator's echo. In the unit the display shows: feet and inches
 // wherever it shows a fraction (inches only without feet), decimal feet in
 // mode 2, decimal inches otherwise. Nothing where WriteLength gives nothing.
-std::optional<std::string> WrittenText(double decInch, const FieldFormat& format);
+LENGTHEDIT_EXPORT std::optional<std::string> WrittenText(double decInch, const FieldFormat& format);
 
 // The edit mask of ShowLength, with the format's separator in the decimal
 // ones. A format that shows no length is taken as one of decimal inches by
