@@ -439,9 +439,12 @@ void TfrmCutList::ShowFileError(const QString& text) {
     QMessageBox::warning(this, BoxTitle(), text);
 }
 
+QString TfrmCutList::ListName() const {
+    return FPath.isEmpty() ? tr("Untitled") : FileName(FPath);
+}
+
 void TfrmCutList::UpdateTitle() {
-    const QString name = FPath.isEmpty() ? tr("Untitled") : FileName(FPath);
-    setWindowTitle(tr("%1[*] - Cut list").arg(name));
+    setWindowTitle(tr("%1[*] - Cut list").arg(ListName()));
     setWindowModified(!FUndo.isClean());
 }
 

@@ -163,6 +163,8 @@ private:
 
     QModelIndex SourceIndex(const QModelIndex& shown) const;
     void UpdateTotals();
+    // The file's name, or "Untitled" for a list never saved.
+    QString ListName() const;
     void UpdateTitle();
     void ShowFileError(const QString& text);
 

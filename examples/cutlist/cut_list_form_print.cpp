@@ -33,8 +33,7 @@ QPageSize PdfPaper(const QLocale& locale) {
 cutlist::PrintedList TfrmCutList::Printout() const {
     cutlist::PrintedList list;
     // As the window's title names the list.
-    const QString name = FPath.isEmpty() ? tr("Untitled") : QFileInfo(FPath).fileName();
-    list.title = tr("%1 - Cut list").arg(name);
+    list.title = tr("%1 - Cut list").arg(ListName());
     list.date = locale().toString(QDate::currentDate(), QLocale::LongFormat);
     const QAbstractItemModel* shown = gridPieces->model();
     for (int column = 0; column < TPieceModel::kColumns; ++column)
