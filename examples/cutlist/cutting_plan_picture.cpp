@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen cutting_plan_picture cutting-plan.png
 #include "cut_list_form.h"
 #include "cutting_plan_view.h"
+#include "sample_list.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,11 +18,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TfrmCutList form;
-    // The bookcase the program starts with.
-    form.AddPiece(QObject::tr("Side"), 11.25, 72.0, 2);
-    form.AddPiece(QObject::tr("Shelf"), 11.25, 34.5, 4);
-    form.AddPiece(QObject::tr("Top"), 11.25, 36.0, 1);
-    form.AddPiece(QObject::tr("Back"), 35.25, 71.25, 1);
+    AddSampleBookcase(form);
     // Out of its dock, alone at the picture's size.
     std::unique_ptr<TCuttingPlanView> view(form.viewCuttingPlan);
     view->setParent(nullptr);
